@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// File operations that happen whole or not at all, and throw an Error that names the file.
+namespace velmora::files {
+
+QByteArray read(const QString &path);
+void write(const QString &path, const QByteArray &content);
+void copy(const QString &source, const QString &target);
+/// Puts `source`, a file of the same folder, in the place of `target`, whose permissions it takes.
+void replace(const QString &source, const QString &target);
+void remove(const QString &path);
+void makeFolder(const QString &path);
+
+} // namespace velmora::files
