@@ -1,0 +1,113 @@
+#include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rtfwriter.h"
+#include "platform/system/error.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::richtext {
+namespace {
+
+const QByteArray header = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f7 Courier New;}})"
+                          R"({\colortbl;\red1\green2\blue3;\red200\green210\blue220;})";
+
+Document parse(const QByteArray &body)
+{
+    return readRtf(header + body + "}");
+}
+
+const QByteArray everyFormat = R"(\paperw10000\paperh15000\margl1\margt2\margr3\margb4)"
+                               R"(\pard\qj\li10\ri20\fi-5\sb30\sa40\keep\keepn\pagebb\cbpat2\tqr\tldot\tx900\tx100)"
+                               R"(\tqc\tx500\box\brdrs\brdrw15\brsp60\brdrcf1\brdrl\brdrnone)"
+                               R"(\fs18 a{\f7\b\i\ul\cf1 b\b0\ulnone c}\tab d\line e\par)"
+                               R"(\pard\plain\fs8\par\plain last)";
+
+TEST(RtfReader, ReadsFormatsAndRestoresThemAfterAGroup)
+{
+    const QColor dark(1, 2, 3);
+    const Border rule{15, 60, dark};
+    const ParagraphFormat format{Alignment::Justified, 10, 20, -5, 30, 40, true, true, true,
+        {{100}, {500, Alignment::Centre}, {900, Alignment::Right, true}}, {rule, {}, rule, rule}, {200, 210, 220}};
+    const Document expected{{{10000, 15000}, {1, 2, 3, 4}},
+        {
+            {format,
+                {{"a", {"Arial", 18}}, {"b", {"Courier New", 18, true, true, true, dark}},
+                    {"c", {"Courier New", 18, false, true, false, dark}}, {"\td\u2028e", {"Arial", 18}}}},
+            {{}, {{"", {"Arial", 8}}}},
+            {{}, {{"last", {"Arial", 24}}}},
+        }};
+    EXPECT_EQ(parse(everyFormat), expected);
+}
+
+TEST(RtfReader, GivesTheTextAsDisplayed)
+{
+    const std::pair<QByteArray, std::string> cases[] = {
+        {R"(\'e8\'80\'92\\\{\}\~\emdash\bullet x)", "è€’\\{}\u00a0—•x\r"},
+        {"\xe8\x80 a\r\nb\\\nc", "è€ ab\rc\r"},
+        {R"(\u937?\u-10179\'3f\u-8704\'3f!)", "Ω😀!\r"},
+        {R"({\uc2\u937 xyz}{\uc0\u937 z}{\u937}z)", "ΩzΩzΩz\r"},
+        {R"({\stylesheet{\s0 Normal;}}{\info{\title T}}{\*\new{x}\}}a\unknown12 b{\pict\bin2 }}}c)", "abc\r"},
+        {R"({\rtlch\af7\ltrch\loch\hich\af7\dbch [Prin}{\b cipale!CF]}\par)", "[Principale!CF]\r"},
+        {R"(a\par\par)", "a\r\r"},
+    };
+    for (const auto &[body, text] : cases)
+        EXPECT_EQ(parse(body).text().toStdString(), text) << body.data();
+}
+
+TEST(RtfReader, APageBreakGoesWithTheParagraphAfterIt)
+{
+    EXPECT_EQ(parse(R"(a\page b\par c\par\page\pard d)"), parse(R"(a\par\pagebb b\par\pard c\par\pagebb d)"));
+}
+
+TEST(RtfReader, RefusesMalformedText)
+{
+    const QByteArray cases[] = {"", "plain text", "{\\pdf}", header + "}}", header + "} more", header + "\\'g0}",
+        header + "\\fs99999999999999999999999 }", header + "\\bin999 }", header + "\\bin-1 }",
+        header + QByteArray(100'000, '{') + QByteArray(100'001, '}')};
+    for (const QByteArray &rtf : cases)
+        EXPECT_THROW(readRtf(rtf), Error) << rtf.left(200).data();
+
+    const QByteArray whole = header + everyFormat + R"({\*\x y}\'e8})";
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(readRtf(whole.first(length)), Error) << length;
+}
+
+TEST(RtfWriter, WhatItWritesReadsBackTheSame)
+{
+    const Document document = parse(everyFormat).replaced({{0, 1, "}} {\\b è€Ω😀 \\par\u00a0 1"}});
+    EXPECT_EQ(readRtf(RtfWriter({document}).write(document)), document);
+}
+
+TEST(RtfWriter, JoinedPiecesKeepTheirOwnFormats)
+{
+    const Document first = parse(R"(\qc\keepn\cbpat2\b\cf1\par)");
+    const Document second = readRtf(R"({\rtf1{\fonttbl{\f0 Georgia;}}{\colortbl;\red9\green9\blue9;}a\cf1 b})");
+    const RtfWriter writer({first, second});
+
+    const QByteArray later = writer.write(second);
+    const QByteArray joined = writer.write(first).chopped(3) + later.sliced(later.indexOf("}}") + 2).chopped(3) + "}";
+    EXPECT_EQ(readRtf(joined).paragraphs, first.paragraphs + second.paragraphs);
+}
+
+TEST(Replacement, FollowsTheFormatOfWhatItReplaces)
+{
+    struct Case
+    {
+        QByteArray before;
+        QList<Replacement> replacements;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {R"(a{\b [}x{\i ]b})", {{1, 3, "new"}}, R"(a{\b new}{\i b})"},
+        {R"([x][y]\par [z])", {{0, 3, "1"}, {3, 3, ""}, {7, 3, "\t3"}}, R"(1\par\tab 3)"},
+        {R"(\qr\fs10 a[x]b)", {{1, 3, "1\r\n2\n\r3\r"}}, R"(\qr\fs10 a1\par 2\par\par 3\par b)"},
+        {R"(\pagebb\qc [x])", {{0, 3, "1\r2"}}, R"(\pagebb\qc 1\par\pard\qc 2)"},
+        {R"({\fs10 [x]}\par)", {{0, 3, ""}}, R"(\fs10\par)"},
+        {R"(\qr a[\par\ql x]b)", {{1, 4, "1"}}, R"(\qr a1b)"},
+        {R"([x])", {{0, 3, "a\fb"}}, R"(a b)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parse(c.before).replaced(c.replacements), parse(c.after)) << c.before.data();
+}
+
+} // namespace
+} // namespace velmora::richtext
