@@ -27,13 +27,13 @@ public:
             m_open = Paragraph{paragraph.format};
         for (const Run &run : paragraph.runs)
             take(run.text, run.format);
-        take(u"\r", paragraph.runs.isEmpty() ? CharFormat() : paragraph.runs.last().format);
+        take(u"\r", paragraph.mark);
     }
 
     QList<Paragraph> finish()
     {
         if (m_open && !m_open->runs.isEmpty())
-            m_paragraphs.append(*m_open);
+            m_paragraphs.append(close(m_open->runs.last().format));
         return m_paragraphs;
     }
 
@@ -76,11 +76,7 @@ private:
         }
     }
 
-    Paragraph close(const CharFormat &format)
-    {
-        m_open->append({}, format);
-        return {m_open->format, std::exchange(m_open->runs, {})};
-    }
+    Paragraph close(const CharFormat &mark) { return {m_open->format, std::exchange(m_open->runs, {}), mark}; }
 
     QList<Replacement>::const_iterator m_next;
     QList<Replacement>::const_iterator m_end;
@@ -94,10 +90,8 @@ private:
 
 void Paragraph::append(QStringView text, const CharFormat &charFormat)
 {
-    if (text.isEmpty() && !runs.isEmpty())
+    if (text.isEmpty())
         return;
-    if (!runs.isEmpty() && runs.last().text.isEmpty())
-        runs.removeLast();
     if (runs.isEmpty() || runs.last().format != charFormat)
         runs.append({{}, charFormat});
 

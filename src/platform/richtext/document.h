@@ -75,7 +75,8 @@ struct Run
 struct Paragraph
 {
     ParagraphFormat format;
-    QList<Run> runs; ///< A paragraph without text keeps one empty run, which gives it its height.
+    QList<Run> runs;
+    CharFormat mark; ///< Of the paragraph's end; it gives an empty paragraph its height.
 
     /// Control characters other than the tab become blanks.
     void append(QStringView text, const CharFormat &charFormat);

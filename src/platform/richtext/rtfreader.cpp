@@ -168,8 +168,7 @@ private:
     void takeText(QStringView text)
     {
         if (group().destination == Destination::Body) {
-            if (!text.isEmpty())
-                m_paragraph.append(text, charFormat());
+            m_paragraph.append(text, charFormat());
             return;
         }
         for (const QChar c : text) {
@@ -191,7 +190,7 @@ private:
 
     void endParagraph()
     {
-        m_paragraph.append({}, charFormat());
+        m_paragraph.mark = charFormat();
         m_paragraph.format = group().format.paragraph();
         m_paragraph.format.startsPage |= std::exchange(m_afterPageBreak, false);
         m_document.paragraphs.append(std::exchange(m_paragraph, {}));

@@ -51,11 +51,9 @@ RtfWriter::RtfWriter(const QList<Document> &documents)
             learn(paragraph.format.shading);
             for (const Border &border : paragraph.format.borders)
                 learn(border.colour);
-            for (const Run &run : paragraph.runs) {
-                learn(run.format.colour);
-                if (!m_fonts.contains(run.format.font))
-                    m_fonts.append(run.format.font);
-            }
+            for (const Run &run : paragraph.runs)
+                learn(run.format);
+            learn(paragraph.mark);
         }
     }
     // An empty font table would not end in two braces.
@@ -70,15 +68,22 @@ QByteArray RtfWriter::write(const Document &document) const
     for (const Paragraph &paragraph : document.paragraphs) {
         writeFormat(rtf, paragraph.format);
         for (const Run &run : paragraph.runs) {
-            // Without a group, the format of an empty run reaches the paragraph mark.
-            writeIf(rtf, "{", !run.text.isEmpty());
+            rtf += '{';
             writeFormat(rtf, run.format);
             writeText(rtf, run.text);
-            writeIf(rtf, "}", !run.text.isEmpty());
+            rtf += '}';
         }
+        writeFormat(rtf, paragraph.mark);
         rtf += "\\par\r\n";
     }
     return rtf + "}\r\n";
+}
+
+void RtfWriter::learn(const CharFormat &format)
+{
+    learn(format.colour);
+    if (!m_fonts.contains(format.font))
+        m_fonts.append(format.font);
 }
 
 void RtfWriter::learn(const QColor &colour)
@@ -89,7 +94,7 @@ void RtfWriter::learn(const QColor &colour)
 
 void RtfWriter::writeHeader(QByteArray &rtf, const PageSetup &page) const
 {
-    rtf += "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1040";
+    rtf += "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1040\\widowctrl";
     writeWord(rtf, "\\paperw", page.paper.width());
     writeWord(rtf, "\\paperh", page.paper.height());
     writeWord(rtf, "\\margl", page.margins.left());

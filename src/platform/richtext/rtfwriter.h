@@ -21,6 +21,7 @@ public:
     QByteArray write(const Document &document) const;
 
 private:
+    void learn(const CharFormat &format);
     void learn(const QColor &colour);
     void writeHeader(QByteArray &rtf, const PageSetup &page) const;
     void writeFormat(QByteArray &rtf, const ParagraphFormat &format) const;

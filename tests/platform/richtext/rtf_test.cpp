@@ -31,9 +31,10 @@ TEST(RtfReader, ReadsFormatsAndRestoresThemAfterAGroup)
         {
             {format,
                 {{"a", {"Arial", 18}}, {"b", {"Courier New", 18, true, true, true, dark}},
-                    {"c", {"Courier New", 18, false, true, false, dark}}, {"\td\u2028e", {"Arial", 18}}}},
-            {{}, {{"", {"Arial", 8}}}},
-            {{}, {{"last", {"Arial", 24}}}},
+                    {"c", {"Courier New", 18, false, true, false, dark}}, {"\td\u2028e", {"Arial", 18}}},
+                {"Arial", 18}},
+            {{}, {}, {"Arial", 8}},
+            {{}, {{"last", {"Arial", 24}}}, {"Arial", 24}},
         }};
     EXPECT_EQ(parse(everyFormat), expected);
 }
@@ -101,7 +102,7 @@ TEST(Replacement, FollowsTheFormatOfWhatItReplaces)
         {R"([x][y]\par [z])", {{0, 3, "1"}, {3, 3, ""}, {7, 3, "\t3"}}, R"(1\par\tab 3)"},
         {R"(\qr\fs10 a[x]b)", {{1, 3, "1\r\n2\n\r3\r"}}, R"(\qr\fs10 a1\par 2\par\par 3\par b)"},
         {R"(\pagebb\qc [x])", {{0, 3, "1\r2"}}, R"(\pagebb\qc 1\par\pard\qc 2)"},
-        {R"({\fs10 [x]}\par)", {{0, 3, ""}}, R"(\fs10\par)"},
+        {R"(\fs2{\fs10 [x]}\par)", {{0, 3, "1\r\r"}}, R"(\fs10 1\par\par\fs2\par)"},
         {R"(\qr a[\par\ql x]b)", {{1, 4, "1"}}, R"(\qr a1b)"},
         {R"([x])", {{0, 3, "a\fb"}}, R"(a b)"},
     };
