@@ -62,7 +62,11 @@ std::optional<QDateTime> parseDate(QStringView text)
     if (!match.hasMatch())
         return std::nullopt;
 
-    const QString order = yearOf(match.captured(1)) != 0 && match.capturedLength(1) == 4 ? "yMd" : fieldOrder();
+    QString order = fieldOrder();
+    if (match.captured(1).toInt() > 999)
+        order = "yMd";
+    else if (match.captured(3).toInt() > 999 && order == "yMd")
+        order = "dMy";
     const auto field = [&](char letter) { return match.captured(int(order.indexOf(letter)) + 1); };
     const QDate date(yearOf(field('y')), monthOf(field('M')), field('d').toInt());
     const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <functional>
+
+namespace velmora {
+
+/// A push button whose handler may throw. Enter presses it while it has the focus.
+class Button : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    Button(const QString &name, const QString &caption, const std::function<void()> &handler);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+/// A check box whose caption wraps when it is too long for its place.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    CheckBox(const QString &name, const QString &caption);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &position) const override;
+
+private:
+    int captionIndent() const;
+    QSize captionSize(int width) const;
+};
+
+/// Option buttons of which at most one is chosen, numbered from 0 in the order in which they are added.
+class OptionGroup : public QButtonGroup
+{
+    Q_OBJECT
+
+public:
+    using QButtonGroup::QButtonGroup;
+
+    void add(QAbstractButton *button) { addButton(button, int(buttons().size())); }
+    /// A number that no button has chooses none.
+    void choose(int index);
+};
+
+} // namespace velmora

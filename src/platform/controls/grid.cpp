@@ -1,0 +1,163 @@
+#include "platform/controls/grid.h"
+
+#include "platform/controls/griddelegate.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace velmora {
+
+Grid::Grid(const QString &name, QList<GridColumn> columns)
+    : m_model(new GridModel(std::move(columns), this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    auto *delegate = new GridDelegate(m_model, this);
+    setItemDelegate(delegate);
+
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(m_model, &GridModel::edited, this, &Grid::cellEdited);
+    connect(delegate, &GridDelegate::tabbed, this, &Grid::focusNextPrevChild);
+    connect(this, &QTableView::clicked, this, &Grid::dropDown);
+}
+
+void Grid::finishEditing()
+{
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void Grid::finishEditingIn(const QWidget *window)
+{
+    for (Grid *grid : window->findChildren<Grid *>())
+        grid->finishEditing();
+}
+
+void Grid::setBoldHeader()
+{
+    QFont bold = font();
+    bold.setBold(true);
+    horizontalHeader()->setFont(bold);
+}
+
+void Grid::setMinimumRows(int rows)
+{
+    m_minimumRows = rows;
+    updateGeometry();
+}
+
+QSize Grid::minimumSizeHint() const
+{
+    int width = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += horizontalHeader()->sectionSizeHint(column);
+    const int height = horizontalHeader()->sizeHint().height() + m_minimumRows * verticalHeader()->defaultSectionSize();
+    return QSize(width, height) + QSize(2, 2) * frameWidth();
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && current.row() != previous.row())
+        emit rowEntered(current.row());
+}
+
+bool Grid::focusNextPrevChild(bool forward)
+{
+    const QModelIndex current = currentIndex();
+    if (hasFocus() && isVisible() && isEnabled() && current.isValid()) {
+        const int step = forward ? 1 : -1;
+        const QModelIndex next = nextEditable(current.row() * m_model->columnCount() + current.column() + step, step);
+        // A grid that grows under the cursor would otherwise never let go.
+        const bool pastEntries = next.row() > current.row() && isBlankFrom(current.row());
+        if (next.isValid() && !pastEntries) {
+            setCurrentIndex(next);
+            return true;
+        }
+    }
+    return QTableView::focusNextPrevChild(forward);
+}
+
+void Grid::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setCurrentIndex(nextEditable(0, 1));
+    QTableView::focusInEvent(event);
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (state() != EditingState && key == Qt::Key_Delete)
+        m_model->setData(currentIndex(), QString());
+    else if (state() != EditingState && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        edit(currentIndex(), AllEditTriggers, nullptr);
+    else
+        QTableView::keyPressEvent(event);
+}
+
+// Every column gets the room of its header, and what is left over brings them as near to their shares as it can.
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    const QList<GridColumn> &columns = m_model->columns();
+    QList<int> flexible;
+    int shares = 0;
+    for (int column = 0; column < columns.size(); ++column) {
+        flexible << column;
+        shares += columns[column].width;
+    }
+
+    const auto need = [this](int column) { return horizontalHeader()->sectionSizeHint(column); };
+    std::ranges::sort(
+        flexible, std::greater(), [&](int column) { return double(need(column)) / columns[column].width; });
+    int room = viewport()->width();
+    for (const int column : std::as_const(flexible)) {
+        const int width = std::max(need(column), room * columns[column].width / shares);
+        setColumnWidth(column, width);
+        room -= width;
+        shares -= columns[column].width;
+    }
+    QTableView::resizeEvent(event);
+}
+
+/// Positions count the cells row by row.
+QModelIndex Grid::nextEditable(int position, int step) const
+{
+    const int columns = m_model->columnCount();
+    for (; position >= 0 && position < rowCount() * columns; position += step) {
+        const QModelIndex index = m_model->index(position / columns, position % columns);
+        if (index.flags().testFlag(Qt::ItemIsEditable))
+            return index;
+    }
+    return {};
+}
+
+bool Grid::isBlankFrom(int row) const
+{
+    return std::all_of(rows().begin() + row, rows().end(),
+        [](const QStringList &cells) { return std::ranges::all_of(cells, &QString::isEmpty); });
+}
+
+void Grid::dropDown(const QModelIndex &index)
+{
+    if (m_model->columns()[index.column()].choices.isEmpty())
+        return;
+    edit(index, AllEditTriggers, nullptr);
+    if (auto *list = qobject_cast<QComboBox *>(indexWidget(index)))
+        list->showPopup();
+}
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/controls/gridmodel.h"
+
+#include <QTableView>
+
+namespace velmora {
+
+/// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit,
+/// Enter and Tab commit it, Delete empties a cell. Tab walks the editable cells and leaves where the entries end.
+class Grid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    Grid(const QString &name, QList<GridColumn> columns);
+
+    const QList<QStringList> &rows() const { return m_model->rows(); }
+    int rowCount() const { return m_model->rowCount(); }
+    /// Short rows are filled up with empty cells. An edit under way is dropped.
+    void setRows(QList<QStringList> rows) { m_model->setRows(std::move(rows)); }
+    void setCell(int row, int column, const QString &text) { m_model->setCell(row, column, text); }
+    void appendRow() { m_model->appendRow(); }
+
+    /// Commits the cell being edited, which a menu command or the closing of the window would not.
+    void finishEditing();
+    static void finishEditingIn(const QWidget *window);
+
+    void setBoldHeader();
+    /// The height below which a layout does not squeeze it.
+    void setMinimumRows(int rows);
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// The user changed a cell's text.
+    void cellEdited(int row, int column);
+    /// The current cell moved to this row.
+    void rowEntered(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool focusNextPrevChild(bool forward) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QModelIndex nextEditable(int position, int step) const;
+    bool isBlankFrom(int row) const;
+    void dropDown(const QModelIndex &index);
+
+    GridModel *m_model;
+    int m_minimumRows = 2;
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace velmora {
+
+class GridModel;
+
+/// Edits a Grid's cells in a TextBox or a drop-down list. For Grid's own use.
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    GridDelegate(const GridModel *model, QObject *parent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+signals:
+    /// Tab or Shift+Tab ended the edit.
+    void tabbed(bool forward);
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
+private:
+    void commitChoice();
+
+    const GridModel *m_model;
+};
+
+} // namespace velmora

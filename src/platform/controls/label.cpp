@@ -1,0 +1,50 @@
+#include "platform/controls/label.h"
+
+#include <QEvent>
+
+namespace velmora {
+
+Label::Label(const QString &text, const QString &name)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void Label::setControl(QWidget *control)
+{
+    setBuddy(control);
+    control->installEventFilter(this);
+}
+
+void Label::setColor(const QColor &color)
+{
+    QPalette colors = palette();
+    const bool dark = colors.color(QPalette::Window).lightness() < 128;
+    const QColor ink = dark ? QColor::fromHsl(color.hslHue(), color.hslSaturation(), 190) : color;
+    colors.setColor(QPalette::Active, QPalette::WindowText, ink);
+    colors.setColor(QPalette::Inactive, QPalette::WindowText, ink);
+    setPalette(colors);
+}
+
+void Label::setEmphasis(QFont::Weight weight, double sizeFactor, bool italic)
+{
+    QFont emphasised = font();
+    emphasised.setWeight(weight);
+    emphasised.setItalic(italic);
+    emphasised.setPointSizeF(emphasised.pointSizeF() * sizeFactor);
+    setFont(emphasised);
+}
+
+bool Label::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::HideToParent)
+        hide();
+    else if (event->type() == QEvent::ShowToParent && parentWidget())
+        show();
+    else if (event->type() == QEvent::EnabledChange)
+        setEnabled(!static_cast<QWidget *>(watched)->testAttribute(Qt::WA_ForceDisabled));
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace velmora {
+
+/// A label of plain text: what the user typed is never taken for markup.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(const QString &text = {}, const QString &name = {});
+
+    /// Makes it the control's label, which is shown, hidden and greyed together with the control.
+    void setControl(QWidget *control);
+
+    /// A colour chosen for a light background; on a dark one it is lightened.
+    void setColor(const QColor &color);
+    void setEmphasis(QFont::Weight weight, double sizeFactor = 1, bool italic = false);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace velmora

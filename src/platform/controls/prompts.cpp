@@ -1,0 +1,76 @@
+#include "platform/controls/prompts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace velmora::prompts {
+
+namespace {
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+QWidget *ownerFor(QWidget *parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
+int show(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset = QMessageBox::Ok)
+{
+    QMessageBox box(icon, titleOr(title), text, buttons, ownerFor(parent));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preset);
+    return run(box);
+}
+
+} // namespace
+
+void inform(QWidget *parent, const QString &text, const QString &title)
+{
+    show(parent, QMessageBox::Information, text, title, QMessageBox::Ok);
+}
+
+void warn(QWidget *parent, const QString &text, const QString &title)
+{
+    show(parent, QMessageBox::Warning, text, title, QMessageBox::Ok);
+}
+
+bool confirm(QWidget *parent, const QString &text, const QString &title)
+{
+    return show(parent, QMessageBox::Question, text, title, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool ask(QWidget *parent, const QString &text, const QString &title)
+{
+    return show(parent, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+QString input(QWidget *parent, const QString &prompt, const QString &title)
+{
+    QInputDialog dialog(ownerFor(parent));
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setLabelText(prompt);
+    return run(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+int run(QDialog &dialog)
+{
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+
+    // Without a window manager nobody else does this.
+    if (QWidget *owner = ownerFor(dialog.parentWidget()))
+        owner->activateWindow();
+    return result;
+}
+
+} // namespace velmora::prompts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+/// Modal questions. Texts are plain, never markup; a box without a title of its own shows the application's.
+namespace velmora::prompts {
+
+void inform(QWidget *parent, const QString &text, const QString &title = {});
+void warn(QWidget *parent, const QString &text, const QString &title = {});
+/// OK or Cancel.
+bool confirm(QWidget *parent, const QString &text, const QString &title = {});
+/// Yes or No, with No as the default.
+bool ask(QWidget *parent, const QString &text, const QString &title = {});
+/// The text typed; empty when cancelled.
+QString input(QWidget *parent, const QString &prompt, const QString &title = {});
+
+/// Runs any dialog under the arrow pointer, and hands the keyboard back to its owner afterwards.
+int run(QDialog &dialog);
+
+} // namespace velmora::prompts

@@ -1,0 +1,205 @@
+#include "platform/controls/textbox.h"
+
+#include "platform/controls/childwindow.h"
+#include "platform/controls/events.h"
+#include "platform/regional/numbers.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QValidator>
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+/// Eats the mouse press that is being delivered. After a message box its release never comes, and a button that got
+/// the press would stay down.
+class PressEater : public QObject
+{
+public:
+    explicit PressEater(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { retire(); }, Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (press)
+            retire();
+        return press;
+    }
+
+private:
+    void retire()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+const QWidget *childWindowOf(const QWidget *widget)
+{
+    while (widget && !qobject_cast<const ChildWindow *>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+void greyWhenReadOnly(QWidget *box, bool readOnly)
+{
+    QPalette colors;
+    if (readOnly)
+        colors.setColor(QPalette::Base, colors.color(QPalette::Window));
+    box->setPalette(colors);
+}
+
+} // namespace
+
+/// Drops what an edit adds beyond the limit, from the end of the text just inserted.
+class TextBox::Limit : public QValidator
+{
+public:
+    Limit(TextBox *box, int limit)
+        : QValidator(box)
+        , m_box(box)
+        , m_limit(limit)
+    {}
+
+    State validate(QString &text, int &cursor) const override
+    {
+        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(m_limit, m_box->m_length), cursor);
+        if (excess > 0) {
+            cursor -= int(excess);
+            text.remove(cursor, excess);
+        }
+        return Acceptable;
+    }
+
+private:
+    const TextBox *m_box;
+    qsizetype m_limit;
+};
+
+TextBox::TextBox(const QString &name, int limit)
+{
+    setObjectName(name);
+    setMaxLength(std::numeric_limits<int>::max());
+    if (limit > 0) {
+        setValidator(new Limit(this, limit));
+        connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
+    }
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    m_length = text.size();
+    QLineEdit::setText(text);
+    if (!hasFocus())
+        setCursorPosition(0);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool decimalKey = event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma;
+    if (decimalKey && event->modifiers() == Qt::KeypadModifier && !isReadOnly())
+        insert(regional::decimalSign());
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!m_validation || m_validating)
+        return;
+
+    const Qt::FocusReason reason = event->reason();
+    const bool lent =
+        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    if (lent || !isVisible() || !isEnabled() || childWindowOf(QApplication::focusWidget()) != childWindowOf(this))
+        return;
+
+    const QScopedValueRollback validating(m_validating, true);
+    bool valid = false;
+    guarded(this, [&] { valid = m_validation(); });
+    if (!valid) {
+        setFocus();
+        if (reason == Qt::MouseFocusReason)
+            new PressEater(this);
+    }
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ReadOnlyChange)
+        greyWhenReadOnly(this, isReadOnly());
+    QLineEdit::changeEvent(event);
+}
+
+MemoBox::MemoBox(const QString &name, int limit)
+    : m_limit(limit)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::takeEdit);
+}
+
+QString MemoBox::text() const
+{
+    // toPlainText() would also turn non-breaking spaces into plain ones.
+    return document()->toRawText().replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+}
+
+void MemoBox::setText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    const QScopedValueRollback adjusting(m_adjusting, true);
+    setPlainText(text);
+    m_length = document()->characterCount() - 1;
+}
+
+void MemoBox::setMinimumLines(int lines)
+{
+    m_minimumLines = lines;
+    updateGeometry();
+}
+
+QSize MemoBox::minimumSizeHint() const
+{
+    const int border = 2 * (frameWidth() + int(document()->documentMargin()));
+    return {fontMetrics().averageCharWidth() * 16, fontMetrics().lineSpacing() * m_minimumLines + border + 2};
+}
+
+void MemoBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ReadOnlyChange)
+        greyWhenReadOnly(this, isReadOnly());
+    QPlainTextEdit::changeEvent(event);
+}
+
+void MemoBox::takeEdit()
+{
+    if (m_adjusting)
+        return;
+    const QScopedValueRollback adjusting(m_adjusting, true);
+    const int excess = document()->characterCount() - 1 - std::max(m_limit, m_length);
+    if (m_limit > 0 && excess > 0) {
+        QTextCursor cursor = textCursor();
+        cursor.joinPreviousEditBlock();
+        cursor.setPosition(std::max(cursor.position() - excess, 0), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+    }
+    m_length = document()->characterCount() - 1;
+    emit textEdited();
+}
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace velmora {
+
+/// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(const QString &name = {}, int limit = 0);
+
+    void setText(const QString &text);
+
+    /// Runs when the focus leaves for another control of the same window, before that control reacts. When it returns
+    /// false or throws, the focus comes back and the click that took it has no effect.
+    void setValidation(std::function<bool()> validation) { m_validation = std::move(validation); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    class Limit;
+
+    std::function<bool()> m_validation;
+    qsizetype m_length = 0; // before the edit under way
+    bool m_validating = false;
+};
+
+/// A box of several lines, with the same kind of limit. Tab leaves it.
+class MemoBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MemoBox(const QString &name, int limit = 0);
+
+    /// Exactly what was typed, with "\n" between the lines.
+    QString text() const;
+    void setText(const QString &text);
+
+    /// The height below which a layout does not squeeze it.
+    void setMinimumLines(int lines);
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// The user, not the program, changed the text.
+    void textEdited();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void takeEdit();
+
+    int m_limit;
+    int m_length = 0; // before the edit under way
+    int m_minimumLines = 2;
+    bool m_adjusting = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,195 @@
+#include "platform/controls/workspace.h"
+
+#include "platform/controls/events.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/prompts.h"
+#include "platform/system/error.h"
+
+#include <QMdiSubWindow>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+
+namespace velmora {
+
+namespace {
+
+/// Leaves a maximised child its own title bar. Otherwise Qt merges its caption into the main window's, and later puts
+/// back a remembered caption that may name another project.
+class OwnTitleBarStyle : public QProxyStyle
+{
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *result) const override
+    {
+        return hint == SH_Workspace_FillSpaceOnMaximize ? 1 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+QMdiSubWindow *frameOf(const ChildWindow *window)
+{
+    return static_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+} // namespace
+
+Workspace::Workspace()
+    : m_frameStyle(new OwnTitleBarStyle)
+{
+    m_frameStyle->setParent(this);
+    setOption(DontMaximizeSubWindowOnActivation);
+    connect(this, &QMdiArea::subWindowActivated, this, &Workspace::followUser);
+}
+
+Workspace::~Workspace()
+{
+    m_switching = true;
+    // While their members are whole, and their frames' style is still there.
+    for (ChildWindow *window : std::as_const(m_windows))
+        frameOf(window)->hide();
+    qDeleteAll(findChildren<QMdiSubWindow *>());
+}
+
+void Workspace::define(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+QList<ChildWindow *> Workspace::shownWindows() const
+{
+    QList<ChildWindow *> shown = m_windows;
+    shown.removeIf([this](ChildWindow *window) { return !m_recent.contains(window); });
+    return shown;
+}
+
+void Workspace::open(const QString &name)
+{
+    if (m_current && m_current->objectName() == name)
+        return;
+
+    const QScopedValueRollback switching(m_switching, true);
+    const Hourglass hourglass;
+    if (m_current) {
+        Grid::finishEditingIn(m_current);
+        m_current->deactivate();
+    }
+    ChildWindow *window = load(name);
+    bringToFront(window);
+    window->activate();
+}
+
+void Workspace::loadHidden(const QString &name)
+{
+    const QScopedValueRollback switching(m_switching, true);
+    ChildWindow *window = load(name);
+    if (window != m_current) {
+        m_recent.removeOne(window);
+        frameOf(window)->hide();
+    }
+}
+
+bool Workspace::unload(const QStringList &names)
+{
+    const QScopedValueRollback switching(m_switching, true);
+    bool discarding = false;
+    bool kept = false;
+    for (const QString &name : names) {
+        ChildWindow *window = loaded(name);
+        if (!window)
+            continue;
+        try {
+            Grid::finishEditingIn(window);
+            window->unload();
+        } catch (const Error &failure) {
+            discarding = discarding
+                || prompts::ask(this,
+                    failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
+            kept = !discarding;
+        }
+        if (kept)
+            break;
+        discard(window);
+    }
+
+    if (!m_current && !m_recent.isEmpty())
+        guarded(this, [this] { open(m_recent.last()->objectName()); });
+    return !kept;
+}
+
+bool Workspace::unloadAll()
+{
+    QStringList names;
+    for (const ChildWindow *window : std::as_const(m_windows))
+        names << window->objectName();
+    return unload(names);
+}
+
+ChildWindow *Workspace::loaded(const QString &name) const
+{
+    const auto found = std::ranges::find(m_windows, name, &QObject::objectName);
+    return found == m_windows.end() ? nullptr : *found;
+}
+
+ChildWindow *Workspace::load(const QString &name)
+{
+    if (ChildWindow *window = loaded(name))
+        return window;
+    if (!m_factories.contains(name))
+        throw Error("Finestra non disponibile: " + name);
+
+    ChildWindow *window = m_factories[name]();
+    window->setObjectName(name);
+    connect(window, &ChildWindow::closeRequested, this, [this, name] { unload({name}); });
+
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (window->hasControlBox())
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    auto *frame = new QMdiSubWindow(viewport(), flags);
+    frame->setStyle(m_frameStyle);
+    frame->setWidget(window);
+    addSubWindow(frame, flags);
+    frame->hide();
+    m_windows << window;
+
+    auto failure = qScopeGuard([&] { discard(window); });
+    window->load();
+    failure.dismiss();
+    return window;
+}
+
+void Workspace::bringToFront(ChildWindow *window)
+{
+    QMdiSubWindow *frame = frameOf(window);
+    if (!m_recent.removeOne(window)) {
+        frame->resize(viewport()->size() * 0.9);
+        frame->showMaximized();
+    }
+    m_recent << window;
+    m_current = window;
+    setActiveSubWindow(frame);
+}
+
+void Workspace::discard(ChildWindow *window)
+{
+    m_windows.removeOne(window);
+    m_recent.removeOne(window);
+    if (m_current == window)
+        m_current = nullptr;
+
+    // Later, because the request may come from one of the window's own controls.
+    QMdiSubWindow *frame = frameOf(window);
+    frame->hide();
+    frame->deleteLater();
+    window->disconnect(this);
+}
+
+void Workspace::followUser(QMdiSubWindow *frame)
+{
+    if (m_switching || !frame || frame->isHidden() || frame->widget() == m_current)
+        return;
+    if (!guarded(this, [&] { open(frame->widget()->objectName()); }) && m_current) {
+        const QScopedValueRollback switching(m_switching, true);
+        bringToFront(m_current);
+    }
+}
+
+} // namespace velmora

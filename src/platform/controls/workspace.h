@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/controls/childwindow.h"
+
+#include <QMdiArea>
+
+#include <functional>
+
+namespace velmora {
+
+/// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
+/// activation also follows the application's focus, so it serves only to notice the user's choice of a window.
+class Workspace : public QMdiArea
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<ChildWindow *()>;
+
+    Workspace();
+    ~Workspace() override;
+
+    /// Says how to make the window that has this object name.
+    void define(const QString &name, Factory factory);
+
+    /// The window in front, if any.
+    ChildWindow *current() const { return m_current; }
+    /// The windows on show, in the order of their loading.
+    QList<ChildWindow *> shownWindows() const;
+
+    /// Deactivates the current window, then loads this one if need be, brings it to the front and activates it.
+    void open(const QString &name);
+    /// Loads the window if need be and, unless it is the current one, takes it off the screen.
+    void loadHidden(const QString &name);
+
+    /// Unloads those that are loaded. False when one could not save and the user chose to keep it.
+    bool unload(const QStringList &names);
+    bool unloadAll();
+
+private:
+    ChildWindow *loaded(const QString &name) const;
+    ChildWindow *load(const QString &name);
+    void bringToFront(ChildWindow *window);
+    void discard(ChildWindow *window);
+    void followUser(QMdiSubWindow *frame);
+
+    QHash<QString, Factory> m_factories;
+    QList<ChildWindow *> m_windows;
+    QList<ChildWindow *> m_recent; // the windows on show, the last used last
+    ChildWindow *m_current = nullptr;
+    QStyle *m_frameStyle;
+    bool m_switching = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/database/record.h"
+
+#include <QStringList>
+
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace velmora {
+
+class Statement;
+
+/// A column with a value: a condition that it equal the value, or an assignment.
+struct Field
+{
+    QString column;
+    Value value;
+};
+using Fields = std::vector<Field>;
+
+/// An open SQLite file. Table and column names are looked up in it and values are bound, so neither can change what a
+/// statement does. Every failure throws.
+class Database
+{
+public:
+    /// Opens an existing file for reading and writing. One that is unsound, locked or read-only is refused untouched.
+    explicit Database(const QString &path);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    QStringList tableNames();
+    const Table &table(const QString &name) { return *design(name); }
+
+    /// The matching rows in the order of their insertion, or sorted by a text column without regard to case.
+    Recordset select(const QString &table, const Fields &where = {}, const QString &sortColumn = {});
+    /// The first matching row.
+    std::optional<Record> find(const QString &table, const Fields &where);
+
+    /// A row for save() to append; the columns left unassigned take the table's defaults.
+    Record newRecord(const QString &table) { return Record(design(table)); }
+    /// Appends or updates the row, and returns its counter where the table has one.
+    qint64 save(Record &record);
+    qint64 insert(const QString &table, const Fields &values);
+    void remove(const QString &table, const Fields &where);
+
+    /// SQL written in the program, with a "?" for each parameter.
+    void execute(const QString &sql, const std::vector<Value> &parameters = {});
+    std::vector<std::vector<Value>> query(const QString &sql, const std::vector<Value> &parameters = {});
+
+    /// Rewrites a file that is not open without its free space. An interruption leaves the old file or the new one.
+    static void compact(const QString &path);
+
+private:
+    friend class Transaction;
+
+    void checkUsable(const QString &path);
+    Statement &prepared(const QString &sql);
+    std::shared_ptr<const Table> design(const QString &table);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_connection;
+    std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
+    QHash<QString, std::shared_ptr<const Table>> m_tables;
+    bool m_inTransaction = false;
+};
+
+/// What is written during its life is undone unless commit() is reached. One inside another joins the outer one.
+class Transaction
+{
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void commit();
+
+private:
+    Database &m_database;
+    bool m_owner;
+};
+
+} // namespace velmora
