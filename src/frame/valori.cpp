@@ -1,0 +1,41 @@
+#include "frame/valori.h"
+
+#include "platform/regional/numbers.h"
+
+namespace velmora {
+
+Value ConvertiValore(const Value &valore, Conversione tipo)
+{
+    switch (tipo) {
+    case Conversione::Testo:
+        return valore.isNull() ? Value("") : valore;
+    case Conversione::Numero:
+        return valore.number();
+    case Conversione::Data:
+        return valore.asDate() ? valore : Value("01/01/1900");
+    case Conversione::Importo:
+        return valore.asNumber() ? Value(TestoImporto(valore.number())) : Value(0);
+    }
+    return {};
+}
+
+QString TestoImporto(double importo)
+{
+    return regional::formatNumber(importo, "#,##0.#0");
+}
+
+double SommaColonna(const QList<QStringList> &righe, int colonna)
+{
+    double somma = 0;
+    for (const QStringList &riga : righe)
+        somma += regional::parseNumber(riga.at(colonna)).value_or(0);
+    return somma;
+}
+
+QString NomeFile(const QString &percorso)
+{
+    const qsizetype separatore = std::max(percorso.lastIndexOf('\\'), percorso.lastIndexOf('/'));
+    return separatore >= 0 && percorso.contains('.') ? percorso.mid(separatore + 1) : QString();
+}
+
+} // namespace velmora
