@@ -1,13 +1,14 @@
+#include "support/session.h"
+
 #include <QApplication>
-#include <QLocale>
 
 #include <gmock/gmock.h>
 
 int main(int argc, char **argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    velmora::test::setUpEnvironment();
     const QApplication application(argc, argv);
+    velmora::setUpQt();
     return RUN_ALL_TESTS();
 }

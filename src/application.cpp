@@ -1,0 +1,33 @@
+#include "application.h"
+
+#include "frame/finestre.h"
+#include "frame/introduzioneform.h"
+#include "platform/controls/workspace.h"
+#include "sections/section12/sezione1form.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace velmora {
+
+void setUpQt()
+{
+    QApplication::setApplicationName("Velmora");
+    auto *italian = new QTranslator(qApp);
+    if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(italian);
+}
+
+Application::Application(const QString &programFile)
+    : m_stato{.CartellaProgramma = QFileInfo(programFile).absolutePath(),
+        .NomeProgramma = QFileInfo(programFile).completeBaseName()}
+    , m_window(m_stato)
+{
+    Workspace &workspace = m_window.workspace();
+    workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });
+    workspace.define(finestre::Sezione1, [&] { return new Sezione1Form(m_stato, workspace); });
+}
+
+} // namespace velmora

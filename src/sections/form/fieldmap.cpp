@@ -1,0 +1,182 @@
+#include "sections/form/fieldmap.h"
+
+#include <QScopedValueRollback>
+
+namespace velmora::form {
+
+template <typename Box>
+Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
+{
+    bind({
+        .load = [=](const Record &record) { box->setText(ConvertiValore(record[column], shown).text()); },
+        .save = [=](Record &record) { record.set(column, ConvertiValore(box->text(), stored)); },
+        .clear = [=] { box->setText({}); },
+    });
+    connect(box, &Box::textEdited, this, &FieldMap::edited);
+    m_controls.push_back(box);
+    return {box, label};
+}
+
+Item FieldMap::addNumberBox(
+    TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
+{
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return addBox(box, label, column, shown, stored);
+}
+
+CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
+    std::function<void(Record &, bool)> write)
+{
+    auto *box = new CheckBox(name, caption);
+    bind({
+        .load = [box, read = std::move(read)](const Record &record) { box->setChecked(read(record)); },
+        .save = [box, write = std::move(write)](Record &record) { write(record, box->isChecked()); },
+        .clear = [box] { box->setChecked(false); },
+    });
+    connect(box, &QCheckBox::clicked, this, &FieldMap::edited);
+    m_controls.push_back(box);
+    return box;
+}
+
+OptionGroup *FieldMap::addOptions(
+    OptionGroup *group, std::function<int(const Record &)> read, std::function<void(Record &, int)> write)
+{
+    bind({
+        .load = [group, read = std::move(read)](const Record &record) { group->choose(read(record)); },
+        .save = [group, write = std::move(write)](Record &record) { write(record, group->checkedId()); },
+        .clear = [group] { group->choose(-1); },
+    });
+    // Not the click: the arrow keys choose an option without one.
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool chosen) {
+        if (chosen && !m_filling)
+            emit edited();
+    });
+    return group;
+}
+
+Item FieldMap::text(const QString &name, const QString &label, const QString &column, int limit)
+{
+    Item item = addBox(new TextBox(name, limit), label, column, Conversione::Testo, Conversione::Testo);
+    return limit > 0 && limit <= 10 ? item.width(limit + 1) : item;
+}
+
+Item FieldMap::memo(const QString &name, const QString &label, const QString &column, int limit)
+{
+    return addBox(new MemoBox(name, limit), label, column, Conversione::Testo, Conversione::Testo);
+}
+
+Item FieldMap::date(const QString &name, const QString &label, const QString &column)
+{
+    return addBox(new TextBox(name), label, column, Conversione::Data, Conversione::Data).width(10);
+}
+
+Item FieldMap::number(const QString &name, const QString &label, const QString &column, int limit)
+{
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero).width(8);
+}
+
+Item FieldMap::amount(const QString &name, const QString &label, const QString &column, int limit, Stored stored)
+{
+    const Conversione toColumn = stored == Stored::ToTheCent ? Conversione::Importo : Conversione::Numero;
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn).width(14);
+}
+
+Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)
+{
+    const auto read = [=](const Record &record) {
+        return ticked == Ticked::WhenTrue ? record[column].number() == -1 : record[column].isTrue();
+    };
+    return addCheckBox(name, caption, read, [=](Record &record, bool on) { record.set(column, on); });
+}
+
+Item FieldMap::checkBit(const QString &name, const QString &caption, const QString &column, int bit)
+{
+    const qint64 mask = qint64(1) << bit;
+    const auto read = [=](const Record &record) { return (record[column].integer() & mask) != 0; };
+    return addCheckBox(name, caption, read,
+        [=](Record &record, bool on) { record.set(column, (record[column].integer() & ~mask) | (on ? mask : 0)); });
+}
+
+OptionGroup *FieldMap::numberedOptions(const QString &column)
+{
+    auto *group = new OptionGroup(this);
+    const auto read = [=](const Record &record) {
+        const qint64 number = record[column].integer();
+        return number >= 0 && number < group->buttons().size() ? int(number) : 0;
+    };
+    return addOptions(group, read, [=](Record &record, int chosen) {
+        if (chosen >= 0)
+            record.set(column, chosen);
+    });
+}
+
+OptionGroup *FieldMap::yesNoOptions(const QString &column)
+{
+    const auto read = [=](const Record &record) { return record[column].isTrue() ? 0 : 1; };
+    return addOptions(
+        new OptionGroup(this), read, [=](Record &record, int chosen) { record.set(column, chosen == 0); });
+}
+
+OptionGroup *FieldMap::flaggedOptions(const QStringList &columns)
+{
+    const auto lastTrue = [=](const Record &record) {
+        int index = int(columns.size()) - 1;
+        while (index >= 0 && !record[columns[index]].isTrue())
+            --index;
+        return index;
+    };
+    return addOptions(new OptionGroup(this), lastTrue, [=](Record &record, int chosen) {
+        for (int index = 0; index < columns.size(); ++index)
+            record.set(columns[index], index == chosen);
+    });
+}
+
+void FieldMap::load(const Record &record)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    for (const Binding &binding : m_bindings)
+        binding.load(record);
+}
+
+void FieldMap::save(Record &record) const
+{
+    for (const Binding &binding : m_bindings) {
+        if (binding.save)
+            binding.save(record);
+    }
+}
+
+void FieldMap::clear()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    for (const Binding &binding : m_bindings) {
+        if (binding.clear)
+            binding.clear();
+    }
+}
+
+void FieldMap::setLocked(bool locked)
+{
+    for (QWidget *control : m_controls) {
+        if (auto *box = qobject_cast<TextBox *>(control))
+            box->setReadOnly(locked);
+        else if (auto *memo = qobject_cast<MemoBox *>(control))
+            memo->setReadOnly(locked);
+        else
+            control->setEnabled(!locked);
+    }
+    for (const OptionGroup *group : findChildren<OptionGroup *>()) {
+        for (QAbstractButton *option : group->buttons())
+            option->setEnabled(!locked);
+    }
+}
+
+void FieldMap::setValidation(const std::function<bool()> &validation)
+{
+    for (QWidget *control : m_controls) {
+        if (auto *box = qobject_cast<TextBox *>(control))
+            box->setValidation(validation);
+    }
+}
+
+} // namespace velmora::form

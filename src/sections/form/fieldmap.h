@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frame/valori.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/textbox.h"
+#include "platform/database/record.h"
+#include "sections/form/item.h"
+
+namespace velmora::form {
+
+/// The controls that show one row of one table. Each field is declared once, by a call that makes the labelled
+/// control, limits typing (0 for no limit) and ties it to its column for load() and save().
+class FieldMap : public QObject
+{
+    Q_OBJECT
+
+public:
+    Item text(const QString &name, const QString &label, const QString &column, int limit = 0);
+    Item memo(const QString &name, const QString &label, const QString &column, int limit = 0);
+    Item date(const QString &name, const QString &label, const QString &column);
+    /// Shown as a plain number.
+    Item number(const QString &name, const QString &label, const QString &column, int limit = 0);
+    /// Shown as an amount; stored as typed, or to the cent.
+    enum class Stored { AsTyped, ToTheCent };
+    Item amount(const QString &name, const QString &label, const QString &column, int limit = 0,
+        Stored stored = Stored::AsTyped);
+
+    /// A yes/no column. Some are ticked by any value but 0, others only by the database's own true.
+    enum class Ticked { UnlessZero, WhenTrue };
+    Item check(const QString &name, const QString &caption, const QString &column, Ticked ticked = Ticked::UnlessZero);
+    /// One bit of a number.
+    Item checkBit(const QString &name, const QString &caption, const QString &column, int bit);
+
+    /// Groups for option(). The column holds the chosen option's number; an unknown number chooses the first.
+    OptionGroup *numberedOptions(const QString &column);
+    /// The column is true for the first of two options.
+    OptionGroup *yesNoOptions(const QString &column);
+    /// Each option has a yes/no column of its own, and none need be chosen.
+    OptionGroup *flaggedOptions(const QStringList &columns);
+
+    /// For a control that none of the above describes. Only `load` is required.
+    struct Binding
+    {
+        std::function<void(const Record &)> load;
+        std::function<void(Record &)> save;
+        std::function<void()> clear;
+    };
+    void bind(Binding binding) { m_bindings.push_back(std::move(binding)); }
+
+    /// Both go through the fields in the order of their declaration.
+    void load(const Record &record);
+    void save(Record &record) const;
+    void clear();
+    /// True during load() and clear(), for a handler that answers to the user alone.
+    bool isFilling() const { return m_filling; }
+
+    /// Locked controls take no input. The boxes can still take the focus, so that a click on one ends the entry of a
+    /// new record's name and the user can type on.
+    void setLocked(bool locked);
+    /// Gives every one-line box this validation.
+    void setValidation(const std::function<bool()> &validation);
+
+signals:
+    /// The user, not the program, changed one of the controls.
+    void edited();
+
+private:
+    template <typename Box>
+    Item addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored);
+    Item addNumberBox(TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored);
+    CheckBox *addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
+        std::function<void(Record &, bool)> write);
+    OptionGroup *addOptions(
+        OptionGroup *group, std::function<int(const Record &)> read, std::function<void(Record &, int)> write);
+
+    std::vector<Binding> m_bindings;
+    std::vector<QWidget *> m_controls;
+    bool m_filling = false;
+};
+
+} // namespace velmora::form

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/controls/label.h"
+
+#include <vector>
+
+class QLayout;
+
+namespace velmora::form {
+
+/// A piece of a page on its way into a layout: a control with its label, or an arrangement of other items. A page is
+/// one nested expression of items, which reads in the order of the screen and of the Tab key.
+struct Item
+{
+    Item() = default;
+    /// Any widget can stand in a page; one that expands takes a share of the spare room.
+    Item(QWidget *control, const QString &caption = {});
+
+    /// Hands the control, or its label, to the code that needs it later.
+    template <typename Control>
+    Item &as(Control *&variable)
+    {
+        variable = qobject_cast<Control *>(widget);
+        Q_ASSERT(variable);
+        return *this;
+    }
+    Item &labelAs(Label *&variable);
+
+    Item &named(const QString &name);
+    Item &labelNamed(const QString &name);
+    Item &tip(const QString &text);
+    /// Both hold for the label too, now and whenever the control is shown or enabled later.
+    Item &hidden();
+    Item &disabled();
+
+    /// A fixed width, in digits.
+    Item &width(int digits);
+    /// Its share of a row's spare width, and of a column's spare height.
+    Item &wide(int share = 1);
+    Item &tall(int share = 1);
+    /// The least height of a memo or a grid.
+    Item &lines(int count);
+    /// Puts the label over the control, where it may wrap, instead of before it.
+    Item &above();
+
+    Label *label = nullptr;
+    QWidget *widget = nullptr;
+    QLayout *layout = nullptr;
+    int widthShare = 0;
+    int heightShare = 0;
+    bool labelAbove = false;
+};
+
+using Items = std::vector<Item>;
+
+} // namespace velmora::form

@@ -1,0 +1,261 @@
+#include "sections/form/layout.h"
+
+#include "platform/controls/frame.h"
+#include "platform/controls/textbox.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace velmora::form {
+
+namespace {
+
+constexpr int rowSpacing = 6;
+constexpr int lineSpacing = 4;
+constexpr QColor accent(24, 62, 128);
+constexpr QColor noteColor(72, 80, 96);
+
+/// A longer label would push all the other boxes of its column too far to the right.
+constexpr int longestAlignedLabel = 32;
+/// Against this, a layout's closing spacer gets the spare room only when nothing on show wants it.
+constexpr int shareWeight = 1000;
+
+Item arrangement(QLayout *layout, int widthShare, int heightShare)
+{
+    Item item;
+    item.layout = layout;
+    return item.wide(widthShare).tall(heightShare);
+}
+
+void add(QBoxLayout *box, const Item &item, int share)
+{
+    if (item.widget)
+        box->addWidget(item.widget, share * shareWeight);
+    else if (item.layout)
+        box->addLayout(item.layout, share * shareWeight);
+    else
+        box->addStretch(share * shareWeight);
+}
+
+/// Merges a label that stands over its control into the item.
+Item stacked(const Item &item)
+{
+    if (!item.label || !item.labelAbove)
+        return item;
+    auto *box = new QVBoxLayout;
+    box->setSpacing(2);
+    item.label->setWordWrap(true);
+    box->addWidget(item.label);
+    add(box, item, item.heightShare);
+    return arrangement(box, item.widthShare, item.heightShare);
+}
+
+/// Merges the label, wherever it stands, into the item.
+Item whole(const Item &item)
+{
+    if (!item.label || item.labelAbove)
+        return stacked(item);
+    auto *box = new QHBoxLayout;
+    box->setSpacing(rowSpacing);
+    box->addWidget(item.label);
+    add(box, item, item.widthShare);
+    if (item.widthShare == 0)
+        box->addStretch();
+    return arrangement(box, item.widthShare, item.heightShare);
+}
+
+void alignLabels(const Items &items)
+{
+    std::vector<Label *> labels;
+    int width = 0;
+    for (const Item &item : items) {
+        if (item.label && !item.labelAbove && item.label->text().size() <= longestAlignedLabel) {
+            labels.push_back(item.label);
+            width = std::max(width, item.label->fontMetrics().horizontalAdvance(item.label->text()) + 1);
+        }
+    }
+    for (Label *label : labels)
+        label->setMinimumWidth(width);
+}
+
+Item container(QWidget *widget, const Item &content)
+{
+    Item item(widget);
+    return item.wide().tall(content.heightShare);
+}
+
+Label *wrapping(const QString &text, const QColor &color)
+{
+    auto *label = new Label(text);
+    label->setWordWrap(true);
+    label->setColor(color);
+    return label;
+}
+
+} // namespace
+
+Item row(const Items &items)
+{
+    auto *box = new QHBoxLayout;
+    box->setSpacing(rowSpacing);
+    Item result = arrangement(box, 0, 0);
+    for (const Item &each : items) {
+        const Item item = stacked(each);
+        if (&each == &items.front()) {
+            result.label = item.label; // left to the column, which aligns it
+        } else if (item.label) {
+            item.label->setIndent(rowSpacing);
+            box->addWidget(item.label);
+        }
+        add(box, item, item.widthShare);
+        result.widthShare += item.widthShare;
+        result.heightShare = std::max(result.heightShare, item.heightShare);
+    }
+    if (result.widthShare == 0)
+        box->addStretch();
+    return result;
+}
+
+Item column(const Items &items)
+{
+    alignLabels(items);
+    auto *box = new QVBoxLayout;
+    box->setSpacing(lineSpacing);
+    Item result = arrangement(box, 0, 0);
+    for (const Item &item : items) {
+        add(box, whole(item), item.heightShare);
+        result.widthShare = std::max(result.widthShare, item.widthShare);
+        result.heightShare += item.heightShare;
+    }
+    box->addStretch(1);
+    return result;
+}
+
+Item table(const std::vector<Items> &rows)
+{
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(2 * rowSpacing);
+    grid->setVerticalSpacing(lineSpacing);
+    Item result = arrangement(grid, 0, 0);
+    for (int line = 0; line < int(rows.size()); ++line) {
+        int cell = 0;
+        int heightShare = 0;
+        for (const Item &each : rows[line]) {
+            const Item item = stacked(each);
+            if (item.label)
+                grid->addWidget(item.label, line, cell++);
+            if (item.widget)
+                grid->addWidget(item.widget, line, cell);
+            else if (item.layout)
+                grid->addLayout(item.layout, line, cell);
+            grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare));
+            result.widthShare = std::max(result.widthShare, item.widthShare);
+            heightShare = std::max(heightShare, item.heightShare);
+            ++cell;
+        }
+        grid->setRowStretch(line, heightShare);
+        result.heightShare += heightShare;
+    }
+    if (result.widthShare == 0)
+        grid->setColumnStretch(grid->columnCount(), 1);
+    return result;
+}
+
+Item frame(const QString &name, const QString &caption, const Items &items)
+{
+    const Item content = column(items);
+    return container(new Frame(name, caption, content.layout), content);
+}
+
+Item panel(const QString &name, const Items &items)
+{
+    const Item content = column(items);
+    auto *widget = new QWidget;
+    widget->setObjectName(name);
+    content.layout->setContentsMargins(0, 0, 0, 0);
+    widget->setLayout(content.layout);
+    return container(widget, content);
+}
+
+Item stretch()
+{
+    return Item().wide();
+}
+
+Item tabs(const QString &name, const std::vector<Tab> &pages)
+{
+    auto *widget = new QTabWidget;
+    widget->setObjectName(name);
+    for (const Tab &page : pages) {
+        QWidget *content = panel({}, page.items).widget;
+        content->layout()->setContentsMargins(rowSpacing, rowSpacing, rowSpacing, rowSpacing);
+        widget->setTabToolTip(widget->addTab(content, page.caption), page.tip);
+    }
+    return widget;
+}
+
+Item title(const QString &text)
+{
+    auto *label = new Label(text);
+    label->setColor(accent);
+    label->setEmphasis(QFont::Bold, 1.4);
+    return label;
+}
+
+Item heading(const QString &text)
+{
+    Label *label = wrapping(text, accent);
+    label->setEmphasis(QFont::Bold);
+    return Item(label).wide();
+}
+
+Item note(const QString &text)
+{
+    return Item(wrapping(text, noteColor)).wide();
+}
+
+Item caption(const QString &text)
+{
+    return new Label(text);
+}
+
+Item columnHead(const QString &text)
+{
+    auto *label = new Label(text);
+    label->setColor(accent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    return label;
+}
+
+Item button(const QString &name, const QString &caption, const std::function<void()> &handler)
+{
+    return new Button(name, caption, handler);
+}
+
+Item option(OptionGroup *group, const QString &name, const QString &caption)
+{
+    auto *radio = new QRadioButton(caption);
+    radio->setObjectName(name);
+    group->add(radio);
+    return radio;
+}
+
+Item display(const QString &name, const QString &label)
+{
+    auto *box = new TextBox(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setEnabled(false);
+    // Disabled, yet there to be read.
+    QPalette colors;
+    colors.setColor(QPalette::Disabled, QPalette::Text, colors.color(QPalette::Active, QPalette::Text));
+    box->setPalette(colors);
+    return Item(box, label).width(14);
+}
+
+QString indexed(const QString &array, int index)
+{
+    return QString("%1(%2)").arg(array).arg(index);
+}
+
+} // namespace velmora::form

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sections/form/item.h"
+
+#include <functional>
+
+namespace velmora::form {
+
+/// The pages of a section, one on show at a time, each with its two arrows in the same place.
+class Pages : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The arrays that the frames and the arrows are named after.
+    struct Names
+    {
+        QString frame = "Frame1";
+        QString back = "Command1";
+        QString forward = "Command2";
+    };
+    enum class Arrows { Both, BackOnly, None };
+
+    explicit Pages(Names names);
+
+    /// Appends a page that holds these items in a column.
+    void add(const Items &items, Arrows arrows = Arrows::Both);
+    /// Shows one page, with the focus in its first control.
+    void turnTo(int page);
+
+signals:
+    void back();
+    void forward();
+
+private:
+    QLayout *arrowBar(Arrows arrows);
+
+    Names m_names;
+    QList<QWidget *> m_pages;
+    QWidget *m_shown = nullptr;
+};
+
+} // namespace velmora::form

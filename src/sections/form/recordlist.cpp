@@ -1,0 +1,92 @@
+#include "sections/form/recordlist.h"
+
+#include "platform/controls/events.h"
+#include "platform/system/error.h"
+
+namespace velmora::form {
+
+RecordList::RecordList(Stato &stato, Description description)
+    : m_stato(stato)
+    , m_description(std::move(description))
+    , m_list(new ListBox(m_description.listName))
+{
+    on(m_list, &ListBox::chosen, m_list, [this] { choose(m_list->selectedRow()); });
+}
+
+void RecordList::relist()
+{
+    const Recordset rows = m_stato.Archivio().select(m_description.table, {{"Id", m_stato.IdProgetto}});
+    m_list->clear();
+    for (const Record &row : rows)
+        m_list->add(row[m_description.titleColumn].text(), row[m_description.keyColumn].integer());
+    m_list->selectKey(m_shown);
+    if (!m_list->selectedKey())
+        show(std::nullopt);
+}
+
+void RecordList::reload()
+{
+    relist();
+    if (m_list->count() > 0)
+        show(m_shown.value_or(m_list->keyAt(0)));
+}
+
+void RecordList::show(std::optional<qint64> key)
+{
+    if (key)
+        m_fields.load(read(*key));
+    else
+        m_fields.clear();
+    m_shown = key;
+    m_fields.setLocked(!key);
+    m_list->selectKey(key);
+    emit shown(key.has_value());
+}
+
+void RecordList::choose(int row)
+{
+    // After a failure the selection returns to the row that the fields still show.
+    const auto inStep = qScopeGuard([this] { m_list->selectKey(m_shown); });
+    const qint64 key = m_list->keyAt(row);
+    m_saver();
+    show(key);
+}
+
+void RecordList::save()
+{
+    if (!m_shown)
+        return;
+    Record row = read(*m_shown);
+    m_fields.save(row);
+    m_stato.Archivio().save(row);
+}
+
+void RecordList::add(Fields values)
+{
+    values.push_back({"Id", m_stato.IdProgetto});
+    Transaction transaction(m_stato.Archivio());
+    m_saver();
+    const qint64 key = m_stato.Archivio().insert(m_description.table, values);
+    transaction.commit();
+    relist();
+    show(key);
+}
+
+void RecordList::remove()
+{
+    if (!m_shown)
+        return;
+    m_stato.Archivio().remove(
+        m_description.table, {{m_description.keyColumn, read(*m_shown)[m_description.keyColumn]}});
+    relist();
+}
+
+Record RecordList::read(qint64 key) const
+{
+    std::optional<Record> row = m_stato.Archivio().find(m_description.table, {{m_description.keyColumn, key}});
+    if (!row)
+        throw Error(m_description.missing);
+    return std::move(*row);
+}
+
+} // namespace velmora::form

@@ -1,0 +1,61 @@
+#include "support/sandbox.h"
+
+#include "frame/progetti.h"
+#include "platform/system/files.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace velmora::test {
+
+Sandbox::Sandbox()
+{
+    QDir().mkpath(archiveFolder());
+    QDir().mkpath(programFolder());
+    qputenv("HOME", homeFolder().toLocal8Bit());
+
+    const QDir built(VELMORA_PROGRAM_DIR);
+    files::copy(built.filePath("Formulario.Mdb"), archivePath());
+    for (const QString &name : built.entryList({"fase*.rtf", "totale.rtf", "*.html"}))
+        QFile::copy(built.filePath(name), programFolder() + '/' + name);
+}
+
+void Sandbox::sql(const QString &script) const
+{
+    rows(script);
+}
+
+QStringList Sandbox::rows(const QString &query) const
+{
+    const auto collect = [](void *result, int count, char **values, char **) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << (values[i] ? values[i] : "NULL");
+        static_cast<QStringList *>(result)->append(texts.join('|'));
+        return 0;
+    };
+
+    QStringList result;
+    sqlite3 *connection = nullptr;
+    sqlite3_open_v2(archivePath().toUtf8().constData(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(connection, 10000);
+    if (sqlite3_exec(connection, query.toUtf8().constData(), collect, &result, nullptr) != SQLITE_OK)
+        ADD_FAILURE() << sqlite3_errmsg(connection) << " in: " << query.left(200).toStdString();
+    sqlite3_close(connection);
+    return result;
+}
+
+qint64 Sandbox::addProject() const
+{
+    Database archive(archivePath());
+    return CreaProgetto(archive);
+}
+
+void Sandbox::addSampleProject() const
+{
+    sql(QString::fromUtf8(files::read(VELMORA_SUPPORT_DIR "/progettoesempio.sql")));
+}
+
+} // namespace velmora::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/database/database.h"
+
+#include <QTemporaryDir>
+
+namespace velmora::test {
+
+/// A temporary home folder with the blank archive at the default path, and a copy of the program's folder.
+class Sandbox
+{
+public:
+    Sandbox();
+
+    QString homeFolder() const { return m_folder.filePath("home"); }
+    QString programFolder() const { return m_folder.filePath("bin"); }
+    QString archiveFolder() const { return homeFolder() + "/Velmora"; }
+    QString archivePath() const { return archiveFolder() + "/Formulario.Mdb"; }
+
+    /// Runs statements on the archive as another program would.
+    void sql(const QString &script) const;
+    /// The rows of a query, each as its values in SQLite's own text joined by "|"; a null is "NULL".
+    QStringList rows(const QString &query) const;
+    /// The same, for a query that gives one row.
+    QString row(const QString &query) const { return rows(query).join('\n'); }
+
+    /// Adds a new project and returns its number.
+    qint64 addProject() const;
+    /// Adds a complete, realistic project as number 1.
+    void addSampleProject() const;
+
+    /// Keeps the program from writing to the archive for as long as it lives.
+    struct Lock
+    {
+        explicit Lock(const QString &path)
+            : database(path)
+            , transaction(database)
+        {}
+
+        Database database;
+        Transaction transaction;
+    };
+    Lock lockArchive() const { return Lock(archivePath()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace velmora::test
