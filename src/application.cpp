@@ -3,6 +3,7 @@
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
 #include "platform/controls/workspace.h"
+#include "printout/preview.h"
 #include "sections/section12/sezione1form.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ Application::Application(const QString &programFile)
     , m_window(m_stato)
 {
     Workspace &workspace = m_window.workspace();
+    workspace.define(finestre::Anteprima, [this] { return new Preview(m_stato); });
     workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });
     workspace.define(finestre::Sezione1, [&] { return new Sezione1Form(m_stato, workspace); });
 }

@@ -11,6 +11,8 @@
 /// Formatted text as plain values, cheap to copy. All lengths are in twips; an invalid colour is the automatic one.
 namespace velmora::richtext {
 
+inline constexpr int twipsPerInch = 1440;
+
 struct CharFormat
 {
     QString font;

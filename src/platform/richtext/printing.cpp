@@ -15,8 +15,6 @@ namespace velmora::richtext {
 
 namespace {
 
-constexpr int twipsPerInch = 1440;
-
 void check(bool succeeded)
 {
     if (!succeeded)

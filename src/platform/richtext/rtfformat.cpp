@@ -6,7 +6,7 @@ namespace velmora::richtext {
 
 namespace {
 
-constexpr int longestLength = 22 * 1440;
+constexpr int longestLength = 22 * twipsPerInch;
 constexpr int largestHalfPoints = 2000;
 constexpr int mostTabStops = 64;
 constexpr int hairline = 5;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/richtext/page.h"
+
+#include <QWidget>
+
+class QScrollBar;
+
+namespace velmora {
+
+/// One view of a page, stretched over the whole widget and drawn afresh at its size, so that it is always sharp.
+class PageView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PageView(const QString &name, QSize paper, QWidget *parent);
+
+    void setPage(const richtext::Page &page);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QSize m_paper;
+    richtext::Page m_page;
+};
+
+/// The grey area of the preview: a small and a large view of one page, of which the scroll bars move the one on show.
+class PreviewArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// In the order of the zoom list.
+    enum View { Large, Small };
+
+    /// Both sizes in twips: the paper that the pages are laid out on, and what the printer can print on.
+    PreviewArea(QSize paper, QSize printable);
+
+    void FormPreviewPage(const richtext::Page &page);
+    void ShowCurrentView(View view);
+
+signals:
+    void viewClicked(View view);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QWidget *m_backdrop;
+    std::array<PageView *, 2> m_views;
+    PageView *m_currentView;
+    QScrollBar *m_horizontal;
+    QScrollBar *m_vertical;
+};
+
+} // namespace velmora

@@ -1,0 +1,202 @@
+#include "frame/finestre.h"
+#include "platform/controls/events.h"
+#include "platform/controls/workspace.h"
+#include "platform/system/files.h"
+#include "support/pdf.h"
+#include "support/printdialogs.h"
+#include "support/velmoratest.h"
+
+#include <QFile>
+#include <QScrollBar>
+
+namespace velmora::test {
+namespace {
+
+constexpr double twipsPerMillimetre = 1440 / 25.4;
+
+/// Pages that can be told apart in a picture: a black band from margin to margin, as many lines high as the page's
+/// number.
+QByteArray bandedPages(int count)
+{
+    QByteArray rtf = R"({\rtf1{\colortbl;\red0\green0\blue0;}\fs100\cbpat1\pagebb)";
+    for (int page = 1; page <= count; ++page)
+        rtf += " p" + QByteArray::number(page) + QByteArray("\\line").repeated(page - 1) + "\\par";
+    return rtf + "}";
+}
+
+class PreviewTest : public VelmoraTest
+{
+protected:
+    void open()
+    {
+        guarded(&mainWindow(), [this] { mainWindow().workspace().open(finestre::Anteprima); });
+        settle();
+    }
+
+    void setDocument(const QByteArray &rtf)
+    {
+        state().FileStampa = "\\Progetto7.rtf";
+        files::write(programFolder() + "/Progetto7.rtf", rtf);
+    }
+
+    void openOn(const QByteArray &rtf, std::optional<QMarginsF> margins = {})
+    {
+        setDocument(rtf);
+        expectPageSetUp(*this, margins);
+        open();
+    }
+
+    /// What is black within a view's border, in twips of its page.
+    QRectF band(const QString &view) const
+    {
+        const QImage picture = find(view)->grab().toImage();
+        QRect black;
+        for (int y = 1; y < picture.height() - 1; ++y) {
+            for (int x = 1; x < picture.width() - 1; ++x) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    black |= QRect(x, y, 1, 1);
+            }
+        }
+        return QTransform::fromScale(12240.0 / picture.width(), 16200.0 / picture.height()).mapRect(QRectF(black));
+    }
+
+    /// The page list's choice, the page that both views draw, and the page buttons that are enabled.
+    QString position() const
+    {
+        const auto drawn = [this](const char *view) { return qRound(band(view).height() / 1150); };
+        return QString("%1: %2 %3 %4%5")
+            .arg(text("cboPageNo"))
+            .arg(drawn("Pic1"))
+            .arg(drawn("Pic2"))
+            .arg(isEnabled("cmdPrevPage") ? "<" : "", isEnabled("cmdNextPage") ? ">" : "");
+    }
+
+    QStringList marginLabels() const { return {text("LabLeft"), text("LabRight"), text("LabTop"), text("LabBottom")}; }
+
+    const QString pdf = homeFolder() + "/stampa.pdf";
+};
+
+TEST_F(PreviewTest, OpensOnTheFirstPageAndTurnsPages)
+{
+    openOn(bandedPages(3));
+    expectTidy("anteprima");
+    EXPECT_EQ(text("txtTotalPages"), "Tot. 3 pagine");
+    EXPECT_THAT(items("cboPageNo"), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(marginLabels(),
+        ElementsAre("Left Margin = 20 mm", "Right Margin = 20 mm", "Top Margin = 20 mm", "Bottom Margin = 20 mm"));
+    EXPECT_EQ(position(), "1: 1 1 >");
+
+    click("cmdNextPage");
+    EXPECT_EQ(position(), "2: 2 2 <>");
+    choose("cboPageNo", 2);
+    EXPECT_EQ(position(), "3: 3 3 <");
+    click("cmdPrevPage");
+    EXPECT_EQ(position(), "2: 2 2 <>");
+
+    click("cmdClose");
+    EXPECT_EQ(currentWindow(), "");
+    openOn(bandedPages(1));
+    EXPECT_EQ(position(), "1: 1 1 ");
+}
+
+TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
+{
+    openOn(bandedPages(1));
+    const auto zoom = [this] {
+        return text("cboScale") + (isShown("Pic1") ? " small" : "") + (isShown("Pic2") ? " large" : "");
+    };
+    EXPECT_EQ(zoom(), "100 small");
+    click("Pic1");
+    EXPECT_EQ(zoom(), "150 large");
+    click("Pic2");
+    EXPECT_EQ(zoom(), "100 small");
+    choose("cboScale", 0);
+    EXPECT_EQ(zoom(), "150 large");
+
+    const QPoint placeOfSmall = find("Pic1")->pos();
+    find<QScrollBar>("HScroll1")->setValue(30);
+    find<QScrollBar>("VScroll1")->setValue(500);
+    EXPECT_EQ(find("Pic2")->pos(), QPoint(-30, -500));
+    EXPECT_EQ(find("Pic1")->pos(), placeOfSmall);
+
+    mainWindow().resize(mainWindow().width(), 250);
+    settle();
+    find("VScroll1")->setFocus();
+    press(Qt::Key_End);
+    EXPECT_LE(find("Pic2")->geometry().bottom(), find("PicZ")->height()) << "the foot of the page can be reached";
+}
+
+TEST_F(PreviewTest, LabelsPreviewAndTheChosenPaperAgreeOnTheMargins)
+{
+    openOn(bandedPages(2), QMarginsF(12.5, 40, 30, 15));
+    EXPECT_THAT(marginLabels(),
+        ElementsAre("Left Margin = 12,5 mm", "Right Margin = 30 mm", "Top Margin = 40 mm", "Bottom Margin = 15 mm"));
+    const QRectF shown = band("Pic2");
+    EXPECT_NEAR(shown.left(), 12.5 * twipsPerMillimetre, 25);
+    EXPECT_NEAR(shown.top(), 40 * twipsPerMillimetre, 25);
+    EXPECT_NEAR(shown.right(), 12240 - 30 * twipsPerMillimetre, 25);
+
+    expectPrinterChoice(*this, pdf, 2);
+    expectPaperChoice(*this, QPageSize::A5);
+    click("cmdPrint");
+    EXPECT_EQ(currentWindow(), "");
+    const QList<PdfPage> pages = readPdf(pdf);
+    ASSERT_EQ(pages.size(), 4) << "two copies";
+    EXPECT_NEAR(pages[0].size.width(), 148 * twipsPerMillimetre, 20);
+    EXPECT_NEAR(pages[0].inked.left(), shown.left(), 25);
+    EXPECT_NEAR(pages[0].inked.top(), shown.top(), 60);
+}
+
+TEST_F(PreviewTest, ACancelledPageSetUpLeavesNoMargins)
+{
+    setDocument(bandedPages(1));
+    expectDialog("QPageSetupDialog", [](QDialog &) {});
+    open();
+    EXPECT_THAT(marginLabels(), testing::Each(testing::Property(&QString::toStdString, testing::EndsWith("= 0 mm"))));
+    EXPECT_LT(band("Pic2").left(), 25);
+}
+
+TEST_F(PreviewTest, StaysOpenAndPrintsNothingAfterACancelOrAFailure)
+{
+    openOn(bandedPages(1));
+    expectDialog("QPrintDialog", [](QDialog &) {});
+    click("cmdPrint");
+
+    expectPrinterChoice(*this, pdf);
+    expectDialog("QPageSetupDialog", [](QDialog &) {});
+    click("cmdPrint");
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    expectPrinterChoice(*this, pdf);
+    expectPaperChoice(*this, QPageSize::A10);
+    expectMessage("I margini non lasciano spazio");
+    click("cmdPrint");
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(currentWindow(), "Preview");
+}
+
+TEST_F(PreviewTest, DoesNotOpenWithoutASoundDocumentOrWithoutRoomForIt)
+{
+    const auto expectRefusal = [this](const QString &message, std::optional<QMarginsF> margins = {}) {
+        expectPageSetUp(*this, margins);
+        expectMessage(message);
+        open();
+        EXPECT_EQ(currentWindow(), "");
+    };
+    setDocument(bandedPages(1));
+    expectRefusal("I margini non lasciano spazio", QMarginsF(110, 20, 110, 20));
+    setDocument(bandedPages(1).chopped(1));
+    expectRefusal("Progetto7.rtf: RTF non valido");
+    state().FileStampa = "\\Progetto8.rtf";
+    expectRefusal("Progetto8.rtf");
+}
+
+TEST_F(PreviewTest, ANewChoiceOfProjectClosesIt)
+{
+    openOn(bandedPages(1));
+    openProject(addProject());
+    EXPECT_EQ(mainWindow().findChild<QWidget *>("Preview"), nullptr);
+}
+
+} // namespace
+} // namespace velmora::test
