@@ -1,0 +1,156 @@
+#include "sections/section4/archiviocosti.h"
+
+#include "frame/progetti.h"
+#include "frame/valori.h"
+#include "platform/regional/numbers.h"
+#include "sections/section4/azioni.h"
+
+namespace velmora {
+
+namespace {
+
+using enum ColonnaCosti::Ruolo;
+
+/// How the "IE" columns of an action's row say it; a cost line has a yes/no column instead.
+enum CodiceIE { CodiceInterno = 1, CodiceEsterno = 2 };
+
+std::optional<Record> RigaAzione(Database &archivio, qint64 idSez3)
+{
+    return archivio.find("SpeseSez3", {{"IDSEZ3", idSez3}});
+}
+
+Fields Appartenenza(const DescrizioneGriglia &griglia, qint64 idSez3)
+{
+    Fields campi = {{"IdSez3", idSez3}};
+    if (griglia.tipo)
+        campi.push_back({"Tipo", *griglia.tipo});
+    return campi;
+}
+
+QString TestoCella(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const Value &valore)
+{
+    switch (colonna.ruolo) {
+    case Testo:
+        return valore.text();
+    case InternoEsterno:
+        return (griglia.aperta() ? valore.isTrue() : valore.number() == double(CodiceInterno)) ? Interno : Esterno;
+    case Prodotto:
+        return TestoImporto(valore.number());
+    default:
+        return regional::plainNumber(valore.number());
+    }
+}
+
+Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const QString &testo)
+{
+    switch (colonna.ruolo) {
+    case Testo:
+        return testo;
+    case InternoEsterno:
+        return griglia.aperta() ? Value(testo == Interno) : Value(testo == Interno ? CodiceInterno : CodiceEsterno);
+    default:
+        return ValoreCella(colonna, testo);
+    }
+}
+
+void LeggiRigheFisse(const Record &azione, const DescrizioneGriglia &griglia, QList<QStringList> &righe)
+{
+    for (qsizetype r = 0; r < righe.size(); ++r) {
+        const QStringList &campi = griglia.righeFisse[r];
+        for (qsizetype c = 1; c < campi.size(); ++c)
+            righe[r][c] = TestoCella(griglia, griglia.colonne[c], azione[campi[c]]);
+        CalcolaRiga(griglia, righe[r]);
+    }
+}
+
+void RegistraRigheFisse(Record &azione, const DescrizioneGriglia &griglia, const QList<QStringList> &righe)
+{
+    for (qsizetype r = 0; r < righe.size(); ++r) {
+        const QStringList &campi = griglia.righeFisse[r];
+        for (qsizetype c = 1; c < campi.size(); ++c)
+            azione.set(campi[c], ValoreRegistrato(griglia, griglia.colonne[c], righe[r][c]));
+    }
+}
+
+void LeggiRighe(Database &archivio, qint64 idSez3, const DescrizioneGriglia &griglia, QList<QStringList> &righe)
+{
+    for (const Record &registrata : archivio.select(griglia.tabella, Appartenenza(griglia, idSez3))) {
+        QStringList &riga = righe.emplace_back();
+        for (const ColonnaCosti &colonna : griglia.colonne)
+            riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
+    }
+}
+
+void AggiungiRighe(
+    Database &archivio, qint64 idSez3, const DescrizioneGriglia &griglia, const QList<QStringList> &righe)
+{
+    for (const QStringList &riga : righe) {
+        if (TotaleRiga(riga) == 0)
+            continue;
+        Fields campi = Appartenenza(griglia, idSez3);
+        for (qsizetype c = 0; c < riga.size(); ++c)
+            campi.push_back({griglia.colonne[c].campo, ValoreRegistrato(griglia, griglia.colonne[c], riga[c])});
+        archivio.insert(griglia.tabella, campi);
+    }
+}
+
+void RegistraConTotale(Database &archivio, Record &azione, const SchedaCosti &scheda)
+{
+    azione.set("vocispesa", CalcolaTotali(scheda).azione);
+    archivio.save(azione);
+    archivio.execute("UPDATE Secondario SET TotaleGenerale = ? WHERE Id = ?",
+        {TotaleGenerale(archivio, azione["Id"].integer()), azione["Id"]});
+}
+
+} // namespace
+
+SchedaCosti LeggiScheda(Database &archivio, qint64 idSez3)
+{
+    SchedaCosti scheda;
+    const std::optional<Record> azione = RigaAzione(archivio, idSez3);
+    if (!azione)
+        return scheda;
+
+    for (auto &[campo, testo] : scheda.caselle)
+        testo = regional::plainNumber((*azione)[campo].number());
+    scheda.caselle.at("Pubblicita") = ConvertiValore((*azione)["Pubblicita"], Conversione::Importo).text();
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        if (griglia.aperta())
+            LeggiRighe(archivio, idSez3, griglia, scheda[griglia.griglia]);
+        else
+            LeggiRigheFisse(*azione, griglia, scheda[griglia.griglia]);
+    }
+    return scheda;
+}
+
+void RegistraScheda(Database &archivio, qint64 idSez3, const QString &descrizione, const SchedaCosti &scheda)
+{
+    Transaction transazione(archivio);
+    std::optional<Record> azione = RigaAzione(archivio, idSez3);
+    if (!azione)
+        return;
+
+    azione->set("DescrizioneAzione", descrizione);
+    for (const auto &[campo, testo] : scheda.caselle)
+        azione->set(campo, ValoreCasella(campo, testo));
+    CancellaRigheDiCosto(archivio, idSez3);
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        if (griglia.aperta())
+            AggiungiRighe(archivio, idSez3, griglia, scheda[griglia.griglia]);
+        else
+            RegistraRigheFisse(*azione, griglia, scheda[griglia.griglia]);
+    }
+    RegistraConTotale(archivio, *azione, scheda);
+    transazione.commit();
+}
+
+void EliminaValori(Database &archivio, qint64 idSez3)
+{
+    Transaction transazione(archivio);
+    CancellaRigheDiCosto(archivio, idSez3);
+    if (std::optional<Record> azione = RigaAzione(archivio, idSez3))
+        RegistraConTotale(archivio, *azione, LeggiScheda(archivio, idSez3));
+    transazione.commit();
+}
+
+} // namespace velmora

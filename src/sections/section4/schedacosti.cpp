@@ -1,0 +1,138 @@
+#include "sections/section4/schedacosti.h"
+
+#include "frame/valori.h"
+#include "platform/regional/numbers.h"
+#include "platform/system/error.h"
+
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array Assicurazioni = {"INAIL", "AssItinere"};
+constexpr std::array Commissione = {"Trasferta", "Gettone"};
+constexpr std::array SpeseGenerali = {"Immobili", "Manutenzione", "Riscaldamento", "Energia", "Telefono", "Posta",
+    "Cancelleria", "Perizie", "Assicurazioni", "Oneri", "Notarili", "Fidejussioni", "SpeseATS"};
+constexpr std::array AltreCaselle = {
+    "RimborsoStageOspitante", "SelezioneN", "SelezioneOre", "SelezioneImporto", "Pubblicita"};
+using Campi = std::span<const char *const>;
+
+/// Below this a double holds the cents, with a digit to spare for the noise of a sum.
+constexpr double ImportoMassimo = 1e12;
+
+double AlCentesimo(double importo)
+{
+    if (!(std::abs(importo) < ImportoMassimo))
+        throw Error("L'importo è troppo grande per essere calcolato.");
+    return regional::roundTo(importo, 2);
+}
+
+/// A stored number comes back with 15 digits, so no more than those may count.
+double Numero(const QString &testo)
+{
+    const double numero = regional::parseNumber(testo).value_or(0);
+    if (testo.size() <= std::numeric_limits<double>::digits10)
+        return numero;
+    return regional::parseNumber(regional::plainNumber(numero)).value_or(numero);
+}
+
+double Casella(const SchedaCosti &scheda, const QString &campo)
+{
+    return ValoreCasella(campo, scheda.caselle.at(campo));
+}
+
+double SommaCaselle(const SchedaCosti &scheda, Campi campi)
+{
+    double somma = 0;
+    for (const char *campo : campi)
+        somma += Casella(scheda, campo);
+    return somma;
+}
+
+double CostoSelezione(const SchedaCosti &scheda)
+{
+    const double soggetti = Casella(scheda, "SelezioneN");
+    const double ore = Casella(scheda, "SelezioneOre");
+    const double costo = Casella(scheda, "SelezioneImporto");
+    const bool aCorpo = soggetti == 0 && ore == 0;
+    return aCorpo ? costo : soggetti * ore * costo;
+}
+
+} // namespace
+
+SchedaCosti::SchedaCosti()
+{
+    for (const Campi campi : {Campi(Assicurazioni), Campi(Commissione), Campi(SpeseGenerali), Campi(AltreCaselle)}) {
+        for (const char *campo : campi)
+            caselle[campo] = {};
+    }
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        for (const QStringList &fissa : griglia.righeFisse)
+            (*this)[griglia.griglia].emplace_back(griglia.colonne.size()).first() = fissa.first();
+    }
+}
+
+double ValoreCella(const ColonnaCosti &colonna, const QString &testo)
+{
+    return colonna.ruolo == ColonnaCosti::FattoreIntero ? regional::roundToEven(Numero(testo)) : Numero(testo);
+}
+
+double ValoreCasella(const QString &campo, const QString &testo)
+{
+    // These two are shown to the cent sooner or later, which must not change a total.
+    const bool arrotondata = campo == u"SelezioneImporto" || campo == u"Pubblicita";
+    return arrotondata ? AlCentesimo(Numero(testo)) : Numero(testo);
+}
+
+void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga)
+{
+    double prodotto = 1;
+    for (qsizetype i = 0; i < griglia.colonne.size(); ++i) {
+        if (griglia.colonne[i].fattore())
+            prodotto *= ValoreCella(griglia.colonne[i], riga.at(i));
+    }
+    riga.last() = TestoImporto(AlCentesimo(prodotto));
+}
+
+double TotaleRiga(const QStringList &riga)
+{
+    return Numero(riga.last());
+}
+
+Totali CalcolaTotali(const SchedaCosti &scheda)
+{
+    Totali t;
+    t.speseGenerali = SommaCaselle(scheda, SpeseGenerali);
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        double &totale = t.*griglia.totale;
+        for (const QStringList &riga : scheda[griglia.griglia])
+            totale += TotaleRiga(riga);
+        totale = AlCentesimo(totale);
+    }
+
+    t.assicurazioni = AlCentesimo(SommaCaselle(scheda, Assicurazioni));
+    t.residenzialita = AlCentesimo(t.viaggiDestinatari + t.vittoDestinatari + t.alloggioDestinatari);
+    t.stages = AlCentesimo(t.viaggiStage + t.soggiorniStage + Casella(scheda, "RimborsoStageOspitante"));
+    t.gruppo4A = AlCentesimo(t.indennita + t.assicurazioni + t.residenzialita + t.stages);
+
+    t.promozione = Casella(scheda, "Pubblicita");
+    t.selezione = AlCentesimo(CostoSelezione(scheda));
+    t.commissione = AlCentesimo(SommaCaselle(scheda, Commissione));
+    t.gruppo4B = AlCentesimo(t.risorsePreparazione + t.promozione + t.selezione + t.commissione);
+
+    t.missioniGestione = AlCentesimo(t.viaggiGestione + t.vittoGestione + t.pensioneGestione);
+    t.gestione = AlCentesimo(t.missioniGestione + t.personaleNonDocente);
+    t.gruppo4C = AlCentesimo(
+        t.attrezzature + t.dotazioneCollettiva + t.dotazioneIndividuale + t.consumo + t.speseGenerali + t.gestione);
+
+    t.missioniRisorse = AlCentesimo(t.viaggiRisorse + t.vittoRisorse + t.pensioneRisorse);
+    t.gruppo4D = AlCentesimo(t.risorseUmane + t.missioniRisorse);
+
+    t.azione = AlCentesimo(t.gruppo4A + t.gruppo4B + t.gruppo4C + t.gruppo4D);
+    return t;
+}
+
+} // namespace velmora

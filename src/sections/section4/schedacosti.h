@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sections/section4/griglie.h"
+
+#include <map>
+
+/// The cost sheet of one action and its arithmetic. Each total is rounded to the cent before it enters the next, and
+/// one too large for its cents to be certain throws.
+namespace velmora {
+
+/// The texts of the sheet's boxes and cells, as they are shown. A new one is blank but for the labels of fixed lines.
+struct SchedaCosti
+{
+    SchedaCosti();
+
+    QList<QStringList> &operator[](Griglia griglia) { return righe[size_t(griglia)]; }
+    const QList<QStringList> &operator[](Griglia griglia) const { return righe[size_t(griglia)]; }
+
+    /// The single amounts, by their column of "SpeseSez3".
+    std::map<QString, QString> caselle;
+    std::array<QList<QStringList>, NumeroGriglie> righe;
+};
+
+/// What an entry counts for. This is also what is stored, so that it counts the same when it comes back.
+double ValoreCella(const ColonnaCosti &colonna, const QString &testo);
+double ValoreCasella(const QString &campo, const QString &testo);
+
+/// Writes the product of the line's factors into its last cell. Not for a grid without factors.
+void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga);
+/// What the line costs, as its last cell says.
+double TotaleRiga(const QStringList &riga);
+
+Totali CalcolaTotali(const SchedaCosti &scheda);
+
+} // namespace velmora
