@@ -106,6 +106,8 @@ QLayout *Preview::makeToolbar()
     };
     m_previous = boldButton("cmdPrevPage", "Pagina Indietro", stepBy(-1));
     m_next = boldButton("cmdNextPage", "Pagina Avanti", stepBy(1));
+    for (Button *button : {m_previous, m_next})
+        button->setMinimumWidth(std::max(fromTwips(1455), button->sizeHint().width()));
     m_pageList = dropDown("cboPageNo", "Pagina");
     m_pageCount = new TextBox("txtTotalPages");
     m_pageCount->setReadOnly(true);
