@@ -15,10 +15,13 @@ RecordList::RecordList(Stato &stato, Description description)
 
 void RecordList::relist()
 {
-    const Recordset rows = m_stato.Archivio().select(m_description.table, {{"Id", m_stato.IdProgetto}});
+    const Recordset rows =
+        m_stato.Archivio().select(m_description.table, {{"Id", m_stato.IdProgetto}}, m_description.sortColumn);
     m_list->clear();
-    for (const Record &row : rows)
-        m_list->add(row[m_description.titleColumn].text(), row[m_description.keyColumn].integer());
+    for (const Record &row : rows) {
+        const QString title = row[m_description.titleColumn].text();
+        m_list->add(m_description.trimTitles ? title.trimmed() : title, row[m_description.keyColumn].integer());
+    }
     m_list->selectKey(m_shown);
     if (!m_list->selectedKey())
         show(std::nullopt);
@@ -33,12 +36,13 @@ void RecordList::reload()
 
 void RecordList::show(std::optional<qint64> key)
 {
+    const bool locked = !key && m_description.idle == Idle::EmptyAndLocked;
     if (key)
         m_fields.load(read(*key));
-    else
+    else if (locked)
         m_fields.clear();
     m_shown = key;
-    m_fields.setLocked(!key);
+    m_fields.setLocked(locked);
     m_list->selectKey(key);
     emit shown(key.has_value());
 }
@@ -56,9 +60,11 @@ void RecordList::save()
 {
     if (!m_shown)
         return;
+    Transaction transaction(m_stato.Archivio());
     Record row = read(*m_shown);
     m_fields.save(row);
     m_stato.Archivio().save(row);
+    transaction.commit();
 }
 
 void RecordList::add(Fields values)
@@ -76,8 +82,12 @@ void RecordList::remove()
 {
     if (!m_shown)
         return;
-    m_stato.Archivio().remove(
-        m_description.table, {{m_description.keyColumn, read(*m_shown)[m_description.keyColumn]}});
+    Transaction transaction(m_stato.Archivio());
+    const Fields key = {{m_description.keyColumn, read(*m_shown)[m_description.keyColumn]}};
+    if (!m_description.detailTable.isEmpty())
+        m_stato.Archivio().remove(m_description.detailTable, key);
+    m_stato.Archivio().remove(m_description.table, key);
+    transaction.commit();
     relist();
 }
 

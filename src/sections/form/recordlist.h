@@ -7,12 +7,15 @@
 namespace velmora::form {
 
 /// A list of the project's rows of one table, with an editor for one of them. It keeps one rule: the row that the
-/// fields show is the one selected in the list, known by its key; with none, they are empty and locked.
+/// fields show is the one selected in the list, known by its key; with none, they are as `Idle` says.
 class RecordList : public QObject
 {
     Q_OBJECT
 
 public:
+    /// The fields while no row is shown.
+    enum class Idle { EmptyAndLocked, LeftAlone };
+
     struct Description
     {
         QString listName;
@@ -21,6 +24,12 @@ public:
         QString titleColumn;
         /// The message for a row that is no longer in the archive.
         QString missing;
+        /// Without one, the rows are listed in the order of their insertion.
+        QString sortColumn;
+        bool trimTitles = false;
+        /// A table whose rows belong to a row through its key, and are deleted with it.
+        QString detailTable;
+        Idle idle = Idle::EmptyAndLocked;
     };
 
     RecordList(Stato &stato, Description description);
