@@ -1,5 +1,7 @@
 #include "sections/section12/destinatari.h"
 
+#include "frame/categorie.h"
+
 #include <array>
 #include <span>
 
@@ -8,13 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr int PrimoDestinatario = 1;
-constexpr std::array TestiDestinatari = {"Occupati Lavoratori Dipendenti", "Disoccupati/Inoccupati",
-    "Disoccupati senza Titoli di Studio o Qualifica Professionale",
-    "Disoccupati con Titoli di Studio o Qualifica Professionale debole", "Apprendisti", "Assunti con C.F.L.",
-    "Personale in mobilità", "C.I.G.", "Giovani disoccupati da meno di 6 mesi", "Giovani disoccupati da più di 6 mesi",
-    "Adulti disoccupati da meno di 12 mesi", "Adulti disoccupati da più di 12 mesi", "Laureati (con meno di 27 anni)",
-    "Lavoratori Autonomi", "Donne", "Portatori di Handicap", "Detenuti/ ExDetenuti", "Ex Tossicodipendenti",
-    "Migranti / Immigrati"};
 
 constexpr int PrimoSettore = 29;
 constexpr std::array TestiSettori = {"Agricoltura", "Ambiente", "Alberghierato e Ristorazione",
