@@ -3,7 +3,6 @@
 #include "frame/categorie.h"
 
 #include <array>
-#include <span>
 
 namespace velmora {
 
@@ -18,7 +17,9 @@ constexpr std::array TestiSettori = {"Agricoltura", "Ambiente", "Alberghierato e
     "Informatica", "Industria", "Pesca ed Acquacultura", "Ricerca", "Grafica , Fotografia, Cartotecnica, Poligrafia",
     "Socio -Assistenziale", "Spettacolo, Sport e Musica", "Trasporti e Spedizioni", "Terziario", "Turismo"};
 
-QStringList Scelti(const Record &riga, int posizione, std::span<const char *const> testi)
+} // namespace
+
+QStringList VociScelte(const Record &riga, int posizione, std::span<const char *const> testi)
 {
     QStringList scelti;
     for (const char *testo : testi) {
@@ -28,14 +29,12 @@ QStringList Scelti(const Record &riga, int posizione, std::span<const char *cons
     return scelti;
 }
 
-} // namespace
-
 ScelteIntervento LeggiScelteIntervento(Database &archivio, qint64 idProgetto)
 {
     const std::optional<Record> riga = archivio.find("DestinatariIntervento", {{"Id", idProgetto}});
     if (!riga)
         return {};
-    return {Scelti(*riga, PrimoDestinatario, TestiDestinatari), Scelti(*riga, PrimoSettore, TestiSettori)};
+    return {VociScelte(*riga, PrimoDestinatario, TestiDestinatari), VociScelte(*riga, PrimoSettore, TestiSettori)};
 }
 
 } // namespace velmora
