@@ -1,0 +1,80 @@
+#include "printout/riempimento.h"
+
+#include "platform/system/error.h"
+#include "platform/system/paths.h"
+#include "printout/calcoli.h"
+#include "printout/liste.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int OgniTipo = 9;
+
+QString SiNo(const Value &valore)
+{
+    if (valore.isYesNo())
+        return valore.isTrue() ? "SI" : "NO";
+    return valore.text();
+}
+
+const Record &RecordDi(const QString &sorgente, const Pezzo &pezzo)
+{
+    if (sorgente == u"Principale")
+        return pezzo.dati.principale;
+    return sorgente == u"Secondario" ? pezzo.dati.secondario : pezzo.corrente;
+}
+
+/// The field is the key column, then a digit for the last column printed and one for the rows' "Tipo".
+QString StringaTabella(const Segnaposto &segnaposto, const Pezzo &pezzo)
+{
+    const QString &campo = segnaposto.campo;
+    if (campo.size() < 3 || !campo.back().isDigit())
+        throw Error("Dopo \"@\" servono il nome di una colonna e due cifre.");
+    const QString chiave = campo.chopped(2);
+    const int ultima = std::max(0, campo[chiave.size()].digitValue());
+    const int tipo = campo.back().digitValue();
+
+    Fields condizione = {{chiave, RecordDi(segnaposto.sorgente, pezzo)[chiave]}};
+    if (tipo != OgniTipo)
+        condizione.push_back({"Tipo", tipo});
+    // The columns of the condition come first in the table, and are not printed.
+    const int prima = int(condizione.size());
+
+    QString testo;
+    for (const Record &riga : pezzo.dati.Righe(segnaposto.sorgente, condizione)) {
+        for (int posizione = prima; posizione <= ultima; ++posizione)
+            testo += '\t' + SiNo(riga.at(posizione));
+        testo += '\r';
+    }
+    return testo.isEmpty() ? testo : testo + '\r';
+}
+
+QString Valore(const Segnaposto &segnaposto, Pezzo &pezzo)
+{
+    if (segnaposto.tabella)
+        return StringaTabella(segnaposto, pezzo);
+    if (segnaposto.sorgente == u"Calcolo")
+        return TestoCalcolo(segnaposto.campo, pezzo);
+    if (segnaposto.sorgente == u"Lista")
+        return TestoLista(segnaposto.campo, pezzo);
+    return SiNo(RecordDi(segnaposto.sorgente, pezzo)[segnaposto.campo]);
+}
+
+} // namespace
+
+richtext::Document RiempeRText(const Modello &modello, Pezzo pezzo)
+{
+    QList<richtext::Replacement> valori;
+    for (const Segnaposto &segnaposto : modello.segnaposti) {
+        try {
+            valori.append({segnaposto.posizione, segnaposto.testo.size(), Valore(segnaposto, pezzo)});
+        } catch (const Error &errore) {
+            throw Error(QString("Impossibile compilare %1 nel modello %2: %3")
+                            .arg(segnaposto.testo, paths::shown(modello.percorso), errore.description()));
+        }
+    }
+    return modello.documento.replaced(valori);
+}
+
+} // namespace velmora
