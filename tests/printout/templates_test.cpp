@@ -1,0 +1,220 @@
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/files.h"
+#include "printout/costruzione.h"
+#include "support/printers.h"
+#include "support/sandbox.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using testing::IsEmpty;
+
+const QString awkward = R"(}} {\b è€Ω [Principale!CF])";
+
+/// The columns that no visible box shows.
+const QRegularExpression hidden(QRegularExpression::anchoredPattern(
+    R"(\w+\.Riserva\d+|Principale\.(UltimaModifica|UsufruitoZAL|AutonomaPresso|DescrModuliFormax|VerificheRisultati))"
+    R"(|Secondario\.(OrePrev(Visite|Stage|Pw)|OreTeoria|OrePratica|Allievi|Allieve))"
+    R"(|Consorzi\.OccReal\w+|SpeseSez3\.RimborsoStageOspitante)"));
+
+/// The stored results that the printout works out for itself.
+const QStringList recomputed{"Secondario.TotaleGenerale", "SpeseSez3.vocispesa", "SpeseSez3.DescrizioneAzione"};
+
+/// The shipped templates, filled from the sample project.
+class Templates : public testing::Test, public Sandbox
+{
+protected:
+    struct Place
+    {
+        QString table;
+        Column column;
+
+        QString name() const { return table + '.' + column.name; }
+        bool isHidden() const { return hidden.match(name()).hasMatch(); }
+    };
+
+    struct Entry
+    {
+        Place place;
+        QString text;
+    };
+
+    Templates() { addSampleProject(); }
+
+    std::vector<Place> placesOf(const QList<ColumnType> &types)
+    {
+        std::vector<Place> places;
+        for (const QString &name : rows("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                        "AND name NOT IN ('TabAzioni', 'sqlite_sequence')")) {
+            const Table &table = stato.Archivio().table(name);
+            for (int i = 0; i < table.columnCount(); ++i) {
+                if (types.contains(table.column(i).type))
+                    places.push_back({name, table.column(i)});
+            }
+        }
+        return places;
+    }
+
+    /// Gives every text, number and date of every row a value that occurs nowhere else.
+    std::vector<Entry> enterDifferentValues()
+    {
+        Database &archive = stato.Archivio();
+        Transaction transaction(archive);
+        std::vector<Entry> entries;
+        for (const Place &place : placesOf({ColumnType::Text, ColumnType::Real, ColumnType::Date})) {
+            for (Record &row : archive.select(place.table)) {
+                const int serial = 1000 + int(entries.size());
+                // No total has three decimals, so none can pass for one of these numbers.
+                const Value value = place.column.type == ColumnType::Real ? Value(serial + 0.125)
+                    : place.column.type == ColumnType::Date ? Value(QDate(1950, 1, 1).addDays(serial).startOfDay())
+                                                            : Value(QString::number(serial) + awkward);
+                row.set(place.column.name, value);
+                archive.save(row);
+                entries.push_back({place, value.text()});
+            }
+        }
+        transaction.commit();
+        return entries;
+    }
+
+    QString build(int kind)
+    {
+        sql(QString("UPDATE Principale SET AttivitaFormativa = %1").arg(kind));
+        PreparaStampa(stato, {.passo = [](const QString &) {}, .avviso = [](const QString &) { ADD_FAILURE(); }});
+        return programFolder() + "/Progetto1.rtf";
+    }
+
+    /// Leaves a ".txt" file beside each document.
+    void convertWithLibreOffice(const QStringList &documents) const
+    {
+        const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(homeFolder() + "/profile").toString();
+        QProcess process;
+        process.setWorkingDirectory(homeFolder());
+        process.start(
+            "soffice", QStringList{profile, "--headless", "--convert-to", "txt:Text (encoded):UTF8"} + documents);
+        ASSERT_TRUE(process.waitForFinished(300000) && process.exitCode() == 0)
+            << process.errorString().toStdString() << process.readAllStandardError().data();
+    }
+
+    Stato stato{
+        .CartellaProgramma = programFolder(), .ArchivioDB = std::make_unique<Database>(archivePath()), .IdProgetto = 1};
+};
+
+TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
+{
+    struct Case
+    {
+        int kind;
+        bool association;
+        QStringList tablesLeftOut;
+    };
+    const std::vector<Case> cases{
+        {0, false, {"ATS", "Committenti", "Consorzi"}},
+        {1, true, {"Consorzi"}},
+        {2, false, {"ATS", "Committenti"}},
+    };
+    const std::vector<Entry> entries = enterDifferentValues();
+    sql("UPDATE Principale SET lingua = 4");
+    QStringList documents;
+    for (const Case &c : cases) {
+        sql(QString("UPDATE Principale SET ATS = %1").arg(c.association ? -1 : 0));
+        documents << QString("%1/%2.rtf").arg(homeFolder()).arg(c.kind);
+        files::copy(build(c.kind), documents.last());
+    }
+    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents));
+
+    // The members of an association take the place of the proposing body's own identity.
+    const QStringList identity = rows("SELECT 'Principale.' || name FROM pragma_table_info('ATS')");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString text = QString::fromUtf8(files::read(QString("%1/%2.txt").arg(homeFolder()).arg(c.kind)));
+        QStringList missing;
+        QStringList unwanted;
+        for (const auto &[place, value] : entries) {
+            const bool wanted = !place.isHidden() && !recomputed.contains(place.name())
+                && !c.tablesLeftOut.contains(place.table) && !(c.association && identity.contains(place.name()));
+            if (text.contains(value) != wanted)
+                (wanted ? missing : unwanted) << place.name();
+        }
+        EXPECT_THAT(missing, IsEmpty());
+        EXPECT_THAT(unwanted, IsEmpty());
+
+        const QRegularExpression leftOver(R"(.*([][{}\\]|Calcolo da effettuare|etc\. etc\.).*)");
+        EXPECT_EQ(leftOver.match(text.remove(awkward)).captured(), "");
+    }
+}
+
+TEST_F(Templates, EveryTickThatCanBeSeenChangesThePaper)
+{
+    const std::vector<Place> ticks = placesOf({ColumnType::YesNo});
+    const auto set = [this](const Place &place, int value) {
+        sql(QString("UPDATE %1 SET %2 = %3").arg(place.table, place.column.name).arg(value));
+    };
+    for (const Place &place : ticks)
+        set(place, 0);
+    const QMap<int, QByteArray> unticked{{1, files::read(build(1))}, {2, files::read(build(2))}};
+
+    for (const Place &place : ticks) {
+        // These two are on show only for a private operator.
+        if (place.column.name == "FiniLucro" || place.column.name == "NofiniLucro")
+            continue;
+        const int kind = place.table == "Committenti" ? 1 : 2;
+        set(place, -1);
+        EXPECT_EQ(files::read(build(kind)) == unticked[kind], place.isHidden()) << place.name().toStdString();
+        set(place, 0);
+    }
+}
+
+TEST_F(Templates, ChoicesTotalsAndMisleadingColumnsStandUnderTheRightLabel)
+{
+    const QString text = (richtext::readRtfFile(build(1)).text() + richtext::readRtfFile(build(2)).text()).simplified();
+    for (const char *expected : {
+             "Intervento per 2 (0 = Disoccupati; 1 = Conto di soggetti terzi; 2 = Occupati)",
+             "Tipo di operatore Operatore di diritto privato Senza fini di lucro",
+             "2.3/A Ambito territoriale Ambito Regionale",
+             "2.2/B Ambito territoriale Ambito Provinciale",
+             "Valutatori 1 Collaborazione coordinata e continuativa Progettisti 2",
+             "Sede o sedi a disposizione Sedi di proprietà",
+             "Iscritti 1° anno 2000 2° anno 2001 3° anno 2002 Inizio attività 214 251 342",
+             "(formazione sul lavoro) 46 Occupazione realizzata a seguito dell'attività formativa 5",
+             "Azioni rivolte a sistemi Progettazione di modelli",
+             "Azioni rivolte a persone Formazione Azioni di accompagnamento Sensibilizzazione",
+             "Ore di pratica Ore di teoria Ore FAD Ore totali Giorni totali Mesi totali 220 140 40 400 100 8",
+             "N° complessivo corsi 2 N° complessivo allievi 30",
+             "project work Svolgimento in itinere NO",
+             "Lingua Francese",
+             "Attività: Selezione Costo (€) 1080",
+             "Progettazione Interno 2 40 45 3.600,00 Elaborazione dispense Esterno 1 35 40 1.400,00 "
+             "Preparazione materiale per la F.A.D. Esterno 1 30 42 1.260,00 Totale risorse coinvolte 6.260,00",
+             "Condizionamento 560",
+             "Amministrazione Interno 1 120 22 2.640,00 Segreteria Interno 1 160 16 2.560,00 "
+             "Personale ausiliario Esterno 1 60 12 720,00 Altro Esterno 1 24 18 432,00",
+             "N° giorni Totale 65 1 2 130 Totale viaggi, vitto e pensione completa 430,00",
+             "N° giorni Totale 72 1 6 432 Totale spese di viaggio e missioni 1.520,00",
+             "4D Risorse umane 35.304,00 Risorse umane 33.784,00 Spese di viaggio e missioni 1.520,00 "
+             "TOTALE AZIONE € 105.498,00",
+             "TOTALE GENERALE € 124.843,00 N° destinatari previsti 30 Durata dell'intervento (ore) 400 "
+             "Numero di corsi previsti 2 Costo medio per destinatario (€) 4.161,43",
+         }) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST_F(Templates, EveryCellHasItsOwnTabStop)
+{
+    for (const int kind : {1, 2}) {
+        for (const richtext::Paragraph &paragraph : richtext::readRtfFile(build(kind)).paragraphs) {
+            const qsizetype tabs = paragraph.text().count('\t');
+            EXPECT_TRUE(tabs == 0 || tabs == paragraph.format.tabStops.size()) << paragraph.text().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
