@@ -8,12 +8,10 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace velmora::test {
 namespace {
-
-using testing::IsEmpty;
 
 const QString awkward = R"(}} {\b è€Ω [Principale!CF])";
 
@@ -142,8 +140,8 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
             if (text.contains(value) != wanted)
                 (wanted ? missing : unwanted) << place.name();
         }
-        EXPECT_THAT(missing, IsEmpty());
-        EXPECT_THAT(unwanted, IsEmpty());
+        EXPECT_EQ(missing.join(", "), "");
+        EXPECT_EQ(unwanted.join(", "), "");
 
         const QRegularExpression leftOver(R"(.*([][{}\\]|Calcolo da effettuare|etc\. etc\.).*)");
         EXPECT_EQ(leftOver.match(text.remove(awkward)).captured(), "");
