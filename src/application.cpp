@@ -5,6 +5,7 @@
 #include "platform/controls/workspace.h"
 #include "printout/preview.h"
 #include "sections/section12/sezione1form.h"
+#include "sections/section12/sezione2form.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ Application::Application(const QString &programFile)
     workspace.define(finestre::Anteprima, [this] { return new Preview(m_stato); });
     workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });
     workspace.define(finestre::Sezione1, [&] { return new Sezione1Form(m_stato, workspace); });
+    workspace.define(finestre::Sezione2, [&] { return new Sezione2Form(m_stato, workspace); });
 }
 
 } // namespace velmora

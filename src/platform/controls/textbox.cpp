@@ -123,7 +123,9 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     const bool lent =
         reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-    if (lent || !isVisible() || !isEnabled() || childWindowOf(QApplication::focusWidget()) != childWindowOf(this))
+    const QWidget *next = QApplication::focusWidget();
+    const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
+    if (lent || !toControl || !isVisible() || !isEnabled())
         return;
 
     const QScopedValueRollback validating(m_validating, true);

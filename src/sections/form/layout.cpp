@@ -1,11 +1,11 @@
 #include "sections/form/layout.h"
 
 #include "platform/controls/frame.h"
+#include "platform/controls/sidetabs.h"
 #include "platform/controls/textbox.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
-#include <QTabWidget>
 
 namespace velmora::form {
 
@@ -77,6 +77,25 @@ void alignLabels(const Items &items)
     }
     for (Label *label : labels)
         label->setMinimumWidth(width);
+}
+
+/// A box that has no label of its own is known to a screen reader by the heads of its row and column.
+void nameAfterHeads(QGridLayout *grid)
+{
+    const auto widgetAt = [grid](int line, int cell) {
+        const QLayoutItem *item = grid->itemAtPosition(line, cell);
+        return item ? item->widget() : nullptr;
+    };
+    const auto textAt = [&](int line, int cell) {
+        const auto *head = qobject_cast<Label *>(widgetAt(line, cell));
+        return head ? head->text() : QString();
+    };
+    for (int line = 1; line < grid->rowCount(); ++line) {
+        for (int cell = 1; cell < grid->columnCount(); ++cell) {
+            if (auto *box = qobject_cast<TextBox *>(widgetAt(line, cell)); box && !textAt(0, cell).isEmpty())
+                box->setAccessibleName((textAt(line, 0) + ' ' + textAt(0, cell)).trimmed());
+        }
+    }
 }
 
 Item container(QWidget *widget, const Item &content)
@@ -157,6 +176,7 @@ Item table(const std::vector<Items> &rows)
         grid->setRowStretch(line, heightShare);
         result.heightShare += heightShare;
     }
+    nameAfterHeads(grid);
     if (result.widthShare == 0)
         grid->setColumnStretch(grid->columnCount(), 1);
     return result;
@@ -185,7 +205,7 @@ Item stretch()
 
 Item tabs(const QString &name, const std::vector<Tab> &pages)
 {
-    auto *widget = new QTabWidget;
+    QTabWidget *widget = pages.size() > 6 ? new SideTabs : new QTabWidget;
     widget->setObjectName(name);
     for (const Tab &page : pages) {
         QWidget *content = panel({}, page.items).widget;
@@ -213,6 +233,13 @@ Item heading(const QString &text)
 Item note(const QString &text)
 {
     return Item(wrapping(text, noteColor)).wide();
+}
+
+Item question(const QString &text)
+{
+    auto *label = new Label(text);
+    label->setWordWrap(true);
+    return Item(label).wide();
 }
 
 Item caption(const QString &text)

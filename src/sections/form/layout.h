@@ -25,6 +25,7 @@ struct Tab
     Items items;
     QString tip;
 };
+/// More than six stand down the side.
 Item tabs(const QString &name, const std::vector<Tab> &pages);
 
 /// The large heading of a section.
@@ -33,6 +34,8 @@ Item title(const QString &text);
 Item heading(const QString &text);
 /// An instruction that wraps.
 Item note(const QString &text);
+/// A label that wraps, for an answer that stands apart from it.
+Item question(const QString &text);
 /// A word or two, such as the head of a table's row.
 Item caption(const QString &text);
 /// The head of a table's column.

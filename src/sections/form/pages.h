@@ -27,6 +27,8 @@ public:
     void add(const Items &items, Arrows arrows = Arrows::Both);
     /// Shows one page, with the focus in its first control.
     void turnTo(int page);
+    /// -1 before the first turn.
+    int current() const { return int(m_pages.indexOf(m_shown)); }
 
 signals:
     void back();

@@ -1,0 +1,163 @@
+#include "sections/section12/blocchi.h"
+
+#include "sections/form/layout.h"
+
+namespace velmora::blocchi {
+
+using namespace form;
+
+namespace {
+
+QString Text1(int indice)
+{
+    return indexed("Text1", indice);
+}
+
+QString Text4(int indice)
+{
+    return indexed("Text4", indice);
+}
+
+QString DellAnno(const QString &colonna, int scarto)
+{
+    return colonna + 'A' + QString::number(scarto + 1);
+}
+
+/// Appends the items as one line, or as two that part after `prime` of them.
+void AggiungiRiga(Items &righe, const Items &voci, bool spezza, int prime)
+{
+    if (spezza) {
+        righe.push_back(row({voci.begin(), voci.begin() + prime}));
+        righe.push_back(row({voci.begin() + prime, voci.end()}));
+    } else {
+        righe.push_back(row(voci));
+    }
+}
+
+} // namespace
+
+Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
+{
+    Items righe = {testa};
+    const auto recapito = [&](const std::array<int, 6> &n, const QString &sede) {
+        AggiungiRiga(righe,
+            {
+                campi.text(Text1(n[1]), "C.A.P.", "Cap" + sede, estremi.limiteCap).width(5),
+                campi.text(Text1(n[2]), "Città", "Citta" + sede, estremi.limiteLuoghi),
+                campi.text(Text1(n[3]), "Provincia", "Prov" + sede, 4).width(3),
+                campi.text(Text1(n[4]), "Telefono", "Telefono" + sede, 20),
+                campi.text(Text1(n[5]), "FAX", "Fax" + sede, 20),
+            },
+            estremi.stretto, 3);
+    };
+
+    righe.push_back(campi.text(Text1(estremi.sedeLegale[0]), "Sede Legale", "SedeLegale", 120));
+    recapito(estremi.sedeLegale, "1");
+    righe.push_back(
+        campi.text(Text1(estremi.sedeRegionale[0]), "Sede nella Regione Levanta", "SedeRegione", estremi.limiteLuoghi));
+    recapito(estremi.sedeRegionale, "2");
+
+    const std::array<int, 6> &n = estremi.rappresentante;
+    AggiungiRiga(righe,
+        {
+            campi.text(Text1(n[0]), "Legale Rappresentante", "LegaleRappresentante", estremi.limiteRappresentante),
+            campi.text(Text1(n[1]), "Nato a...", "natoa", estremi.limiteLuoghi),
+            campi.date(Text1(n[2]), "Data di Nascita", "DNascitaLR"),
+        },
+        estremi.stretto, 1);
+    righe.push_back(row({
+        campi.text(Text1(n[3]), "Residente a...", "Residente", estremi.limiteLuoghi),
+        campi.text(Text1(n[4]), "Codice Fiscale", "CF1", 16).width(17),
+    }));
+    Item nomina
+        = campi.text(Text1(n[5]), "Estremi Delibera di Nomina del Legale Rappresentante in carica", "Estremi", 120);
+    righe.push_back(estremi.stretto ? nomina.above() : nomina);
+    return righe;
+}
+
+Items CoordinateBancarie(FieldMap &campi, int primo, int limiteCodici, int limiteConto)
+{
+    return {
+        campi.text(Text1(primo), "Banca", "Banca", 120),
+        campi.text(Text1(primo + 1), "Sede", "Sede", 120),
+        campi.text(Text1(primo + 2), "ABI", "ABI", limiteCodici).width(5),
+        campi.text(Text1(primo + 3), "CAB", "CAB", limiteCodici).width(5),
+        campi.text(Text1(primo + 4), "Numero Conto Corrente", "ContoCorrente", limiteConto),
+        campi.text(Text1(primo + 5), "Indirizzo Banca", "IndirizzoBanca", 120),
+    };
+}
+
+Item AmbitoTerritoriale(FieldMap &campi, int primo)
+{
+    OptionGroup *ambito = campi.numberedOptions("AmbitoTerritoriale");
+    return row({
+        option(ambito, indexed("Option1", primo), "Nazionale"),
+        option(ambito, indexed("Option1", primo + 1), "Regionale"),
+        option(ambito, indexed("Option1", primo + 2), "Provinciale"),
+    });
+}
+
+Items RiferimentiIstituzionali(FieldMap &campi, const std::array<int, 5> &caselle, int limiteAnno, int limiteIscrizione)
+{
+    return {
+        campi.text(Text1(caselle[0]), "Atto costitutivo, Statuto, Leggi...", "AttoCostitutivo", 120),
+        campi.text(Text1(caselle[1]), "Settore di Appartenenza", "SettoreAppartenenza", 120),
+        campi.number(Text1(caselle[2]), "Anno costituzione", "AnnoCostituzione", limiteAnno).width(5),
+        campi.text(Text1(caselle[3]), "Numero iscrizione C.C.I.A.A.", "IscrizioneCCIAA", limiteIscrizione),
+        campi.memo(Text1(caselle[4]), "Estremi d' iscrizione al registro prefettizio (per le Cooperative)",
+            "RegistroPrefettizio", 255),
+    };
+}
+
+Item Iscritti(FieldMap &campi, const Items &anni, const QString &array, const Serie &inizio, const Serie &fine)
+{
+    std::vector<Items> righe = {{{}, columnHead(inizio.titolo), columnHead(fine.titolo)}};
+    for (int anno = 0; anno < 3; ++anno) {
+        const auto casella = [&](const Serie &serie, const char *colonna) {
+            const QString nome = indexed(array, serie.caselle[anno]);
+            return column({campi.number(nome, "N°", DellAnno(colonna, anno), serie.limite)});
+        };
+        righe.push_back({anni[anno], casella(inizio, "IscrittiInizio"), casella(fine, "IscrittiFine")});
+    }
+    return table(righe);
+}
+
+Item DatiEconomici(FieldMap &campi, const Items &anni, int primo)
+{
+    std::vector<Items> righe = {{{}, columnHead("Volume fatturato"), columnHead("Finanziamenti pubblici")}};
+    for (int anno = 0; anno < 3; ++anno) {
+        const auto importo = [&](int indice, const char *colonna) {
+            return campi.amount(Text4(indice + anno), {}, DellAnno(colonna, anno), 19, FieldMap::Stored::ToTheCent)
+                .width(18);
+        };
+        righe.push_back({anni[anno], importo(primo, "VF"), importo(primo + 3, "FP")});
+    }
+    return table(righe);
+}
+
+Item OrganicoAziendale(FieldMap &campi, const Items &anni, int primo)
+{
+    std::vector<Items> righe = {{{}, anni[0], anni[1], anni[2]}};
+    int indice = primo;
+    for (const QString qualifica : {"Dirigenti", "Quadri", "Impiegati", "Tecnici", "Operai"}) {
+        Items &riga = righe.emplace_back(Items{caption(qualifica)});
+        for (int anno = 0; anno < 3; ++anno)
+            riga.push_back(campi.number(Text4(indice++), {}, DellAnno(qualifica.left(3), anno), 10));
+    }
+    return table(righe);
+}
+
+Item ContrattiDiFormazione(FieldMap &campi, int primo, const QString &trasformati)
+{
+    const auto riga = [&](const QString &voce, int indice, const QString &colonna) -> Items {
+        return {campi.number(Text4(indice), voce, colonna + "Num", 10), campi.text(Text4(indice + 1), {}, colonna + "Qual", 120)};
+    };
+    return table({
+        {{}, columnHead("N.Persone"), columnHead("Qualifica")},
+        riga("Risolti o scaduti", primo, "FLScad"),
+        riga(trasformati, primo + 2, "FLTras"),
+        riga("Autorizzati", primo + 4, "FLAuto"),
+    });
+}
+
+} // namespace velmora::blocchi

@@ -1,0 +1,145 @@
+#include "sections/section12/consorzi.h"
+
+#include "platform/controls/events.h"
+#include "platform/controls/prompts.h"
+#include "platform/database/databaseerror.h"
+#include "sections/form/layout.h"
+
+#include <QTabWidget>
+
+namespace velmora {
+
+using namespace form;
+
+Consorzi::Consorzi(Stato &stato)
+    : m_stato(stato)
+    , m_aziende(stato, {"List2", "Consorzi", "Idconsorzio", "Denominazione", "Il Consorzio non esiste!"})
+{
+    m_aziende.setSaver([this] { RegistraConsorzi(); });
+}
+
+Items Consorzi::Pagina(Triennio &triennio, Item piuAziende)
+{
+    QWidget *elenco = nullptr;
+    Items pagina = {
+        row({
+            title("SEZIONE 2/B").named("Label2(1)"),
+            heading("Informazioni del soggetto proponente attività formativa per occupati.").named("Label3(1)"),
+        }),
+        piuAziende.as(m_piuAziende),
+        Elenco().hidden().disabled().as(elenco),
+        Schede(triennio).tall(5),
+    };
+    ChiediDenominazione(false);
+
+    QObject::connect(m_piuAziende, &QCheckBox::toggled, elenco, &QWidget::setVisible);
+    QObject::connect(m_piuAziende, &QCheckBox::toggled, elenco, &QWidget::setEnabled);
+    on(m_piuAziende, &QCheckBox::clicked, m_piuAziende, [this] { CambiaModo(); });
+    m_codice->setValidation([this] { return VerificaCodice(); });
+    m_denominazione->setValidation([this] {
+        ChiediDenominazione(false);
+        if (!m_denominazione->text().isEmpty())
+            RegistraConsorzi();
+        return true;
+    });
+    return pagina;
+}
+
+Item Consorzi::Elenco()
+{
+    // The code is typed before there is a company, so it is neither locked nor cleared with the other boxes.
+    m_codice = new TextBox("Text1(145)", 120);
+    const auto registra = [this](Record &riga) {
+        riga.set("consorzio", m_piuAziende->isChecked() ? m_codice->text() : "Nessuno");
+    };
+    m_aziende.fields().bind({
+        .load = [this](const Record &riga) { m_codice->setText(riga["consorzio"].text()); },
+        .save = registra,
+    });
+
+    return panel("Frame4(2)",
+        {row({
+            column({
+                Item(m_codice, "Codice raggruppamento aziende")
+                    .labelNamed("Label1(184)")
+                    .tip("Indicare un codice mnemonico per indicare il gruppo di aziende."),
+                row({
+                    caption("Consorzio").named("Label1(185)").hidden(),
+                    stretch(),
+                    button("Command7", "Aggiungi Consorziata", [this] { Aggiungi(); }),
+                    button("Command6", "Elimina Consorziata", [this] { Elimina(); }),
+                }),
+            }),
+            m_aziende.list(),
+        })});
+}
+
+void Consorzi::Mostra()
+{
+    if (m_aziende.list()->count() > 0)
+        m_aziende.choose(0);
+    else if (!m_piuAziende->isChecked())
+        m_aziende.add({});
+    if (m_piuAziende->isChecked())
+        m_codice->setFocus();
+}
+
+void Consorzi::RegistraConsorzi()
+{
+    try {
+        m_aziende.save();
+    } catch (const ConversionError &) {
+        throw Error("Dato numerico non gestibile! Impossibile registrare i dati successivi.");
+    } catch (const DatabaseError &errore) {
+        throw Error(QString("Errore n. %1 %2").arg(errore.number()).arg(errore.description()));
+    }
+}
+
+bool Consorzi::VerificaCodice()
+{
+    if (m_codice->text().isEmpty())
+        prompts::warn(m_codice, "Il campo Consorzio deve essere avvalorato.", "Controllo Campi");
+    return !m_codice->text().isEmpty();
+}
+
+void Consorzi::ChiediDenominazione(bool nuova)
+{
+    m_richiesta->setText(nuova ? "Inserisci nuova denominazione azienda" : "Denominazione Soggetto Proponente");
+    m_richiesta->setColor(nuova ? QColor(192, 0, 0) : QColor(0, 0, 192));
+}
+
+void Consorzi::CambiaModo()
+{
+    if (m_aziende.shownKey())
+        RegistraConsorzi();
+    else if (!m_piuAziende->isChecked())
+        m_aziende.add({});
+}
+
+void Consorzi::Aggiungi()
+{
+    if (!VerificaCodice()) {
+        m_codice->setFocus();
+        return;
+    }
+    m_aziende.add({{"consorzio", m_codice->text()}});
+    m_aziende.fields().clear();
+    ChiediDenominazione(true);
+    m_schede->setCurrentIndex(0);
+    m_denominazione->setFocus();
+}
+
+void Consorzi::Elimina()
+{
+    const std::optional<qint64> chiave = m_aziende.shownKey();
+    if (!chiave) {
+        prompts::warn(m_aziende.list(), "Selezionare un azienda!", "Consorzio");
+        return;
+    }
+    if (!m_stato.Archivio().find("Consorzi", {{"Idconsorzio", *chiave}}))
+        throw Error("La Consorziata non esiste!");
+    m_aziende.remove();
+    RiempeConsorzi();
+}
+
+} // namespace velmora

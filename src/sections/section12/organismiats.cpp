@@ -1,0 +1,72 @@
+#include "sections/section12/organismiats.h"
+
+#include "sections/form/layout.h"
+#include "sections/section12/blocchi.h"
+
+namespace velmora {
+
+using namespace form;
+
+OrganismiAts::OrganismiAts(Stato &stato)
+    : m_organismi(stato, {"List1", "ATS", "Progressivo", "Denominazione", "L'Azienda non esiste!"})
+{}
+
+Item OrganismiAts::Riquadro()
+{
+    Item testa = row({
+        panel({}, {m_organismi.list(), Item(new TextBox("Text1(136)", 120)).hidden().as(m_nuovoNome)}),
+        column({
+            button("Command4", "Aggiungi Azienda", [this] { ChiediNome(true); }),
+            button("Command5", "Elimina Azienda", [this] { m_organismi.remove(); }),
+        }),
+    });
+    testa.label = m_intestazione = new Label("Denominazioni", "Label1(211)");
+
+    const Items anagrafica = blocchi::Anagrafica(m_organismi.fields(), testa,
+        {
+            .sedeLegale = {135, 122, 121, 120, 119, 118},
+            .sedeRegionale = {134, 133, 132, 131, 130, 129},
+            .rappresentante = {128, 127, 126, 125, 124, 123},
+            .limiteCap = 5,
+            .limiteLuoghi = 50,
+            .limiteRappresentante = 50,
+        });
+
+    m_organismi.fields().setValidation([this] {
+        RegistraATs();
+        return true;
+    });
+    m_nuovoNome->setValidation([this] {
+        Aggiungi();
+        return true;
+    });
+    QObject::connect(m_nuovoNome, &TextBox::returnPressed, anagrafica[1].widget, qOverload<>(&QWidget::setFocus));
+
+    return frame("Frame14", "2.1/A  Estremi degli Organismi appartenenti all'ATS.", anagrafica);
+}
+
+void OrganismiAts::ElencaATS()
+{
+    ChiediNome(false);
+    m_organismi.relist();
+}
+
+/// The box for a new member's name and the list share one place.
+void OrganismiAts::ChiediNome(bool chiedi)
+{
+    m_intestazione->setText(chiedi ? "Denominazione nuova Azienda ATS" : "Denominazioni");
+    m_organismi.list()->setHidden(chiedi);
+    m_nuovoNome->setVisible(chiedi);
+    m_nuovoNome->clear();
+    if (chiedi)
+        m_nuovoNome->setFocus();
+}
+
+void OrganismiAts::Aggiungi()
+{
+    if (!m_nuovoNome->text().isEmpty())
+        m_organismi.add({{"Denominazione", m_nuovoNome->text()}});
+    ChiediNome(false);
+}
+
+} // namespace velmora
