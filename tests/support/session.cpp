@@ -101,13 +101,8 @@ void Session::restart()
 
 void Session::openProject(qint64 id)
 {
-    expectDialog("ArchiviazioneForm", [this, id](QDialog &) {
-        const auto *projects = find<ListBox>("List1");
-        int row = 0;
-        while (row < projects->count() && projects->keyAt(row) != id)
-            ++row;
-        doubleClick("List1", row);
-    });
+    expectDialog(
+        "ArchiviazioneForm", [this, id](QDialog &) { doubleClick("List1", find<ListBox>("List1")->rowOf(id)); });
     menu("Archiviazione");
 }
 

@@ -52,12 +52,12 @@ void ListBox::selectRow(int row)
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-void ListBox::selectKey(std::optional<qint64> key)
+int ListBox::rowOf(std::optional<qint64> key) const
 {
     int row = count() - 1;
     while (row >= 0 && keyAt(row) != key)
         --row;
-    selectRow(row);
+    return row;
 }
 
 QSize ListBox::minimumSizeHint() const

@@ -23,10 +23,11 @@ public:
     QString selectedText() const;
     std::optional<qint64> selectedKey() const;
     qint64 keyAt(int row) const;
+    int rowOf(std::optional<qint64> key) const;
 
     /// A row or key that is not listed leaves no item selected.
     void selectRow(int row);
-    void selectKey(std::optional<qint64> key);
+    void selectKey(std::optional<qint64> key) { selectRow(rowOf(key)); }
 
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;

@@ -69,8 +69,8 @@ Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
         campi.text(Text1(n[3]), "Residente a...", "Residente", estremi.limiteLuoghi),
         campi.text(Text1(n[4]), "Codice Fiscale", "CF1", 16).width(17),
     }));
-    Item nomina
-        = campi.text(Text1(n[5]), "Estremi Delibera di Nomina del Legale Rappresentante in carica", "Estremi", 120);
+    Item nomina =
+        campi.text(Text1(n[5]), "Estremi Delibera di Nomina del Legale Rappresentante in carica", "Estremi", 120);
     righe.push_back(estremi.stretto ? nomina.above() : nomina);
     return righe;
 }
@@ -150,7 +150,8 @@ Item OrganicoAziendale(FieldMap &campi, const Items &anni, int primo)
 Item ContrattiDiFormazione(FieldMap &campi, int primo, const QString &trasformati)
 {
     const auto riga = [&](const QString &voce, int indice, const QString &colonna) -> Items {
-        return {campi.number(Text4(indice), voce, colonna + "Num", 10), campi.text(Text4(indice + 1), {}, colonna + "Qual", 120)};
+        return {campi.number(Text4(indice), voce, colonna + "Num", 10),
+            campi.text(Text4(indice + 1), {}, colonna + "Qual", 120)};
     };
     return table({
         {{}, columnHead("N.Persone"), columnHead("Qualifica")},

@@ -29,8 +29,8 @@ form::Items CoordinateBancarie(form::FieldMap &campi, int primo, int limiteCodic
 /// Three options of Option1 from `primo` on.
 form::Item AmbitoTerritoriale(form::FieldMap &campi, int primo);
 /// Five boxes of Text1, for the page to arrange.
-form::Items RiferimentiIstituzionali(form::FieldMap &campi, const std::array<int, 5> &caselle, int limiteAnno,
-    int limiteIscrizione);
+form::Items RiferimentiIstituzionali(
+    form::FieldMap &campi, const std::array<int, 5> &caselle, int limiteAnno, int limiteIscrizione);
 
 /// One column of a table by year: its head, and the boxes of the three years.
 struct Serie
@@ -39,8 +39,8 @@ struct Serie
     std::array<int, 3> caselle;
     int limite;
 };
-form::Item Iscritti(form::FieldMap &campi, const form::Items &anni, const QString &array, const Serie &inizio,
-    const Serie &fine);
+form::Item Iscritti(
+    form::FieldMap &campi, const form::Items &anni, const QString &array, const Serie &inizio, const Serie &fine);
 
 /// Six, fifteen and six boxes of Text4 from `primo` on.
 form::Item DatiEconomici(form::FieldMap &campi, const form::Items &anni, int primo);

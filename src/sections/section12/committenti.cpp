@@ -40,19 +40,20 @@ Item Committenti::Azienda()
         {row({
             Item(m_aziende.list(), "Denominazioni"),
             column({
-                Item(m_denominazione, "Denominazione nuova azienda"),
-                row({
-                    stretch(),
-                    button("Command8", "Aggiungi Azienda", [this] { Aggiungi(); }),
-                    button("Command3", "Elimina Azienda", [this] { m_aziende.remove(); }),
-                }),
-                c.text("Text4(1)", "Settore appartenenza", "SettoreAp", 120).as(m_settore),
-                row({
-                    c.number("Text4(2)", "Anno costituzione", "AnnoCostituzione", 10),
-                    c.text("Text4(3)", "Numero CCIAA", "IscCCIAA", 120),
-                }),
-                c.memo("Text4(4)", "Descrizione attività aziendale", "DescrizioneAttivitasvolte"),
-            }).wide(2),
+                       Item(m_denominazione, "Denominazione nuova azienda"),
+                       row({
+                           stretch(),
+                           button("Command8", "Aggiungi Azienda", [this] { Aggiungi(); }),
+                           button("Command3", "Elimina Azienda", [this] { m_aziende.remove(); }),
+                       }),
+                       c.text("Text4(1)", "Settore appartenenza", "SettoreAp", 120).as(m_settore),
+                       row({
+                           c.number("Text4(2)", "Anno costituzione", "AnnoCostituzione", 10),
+                           c.text("Text4(3)", "Numero CCIAA", "IscCCIAA", 120),
+                       }),
+                       c.memo("Text4(4)", "Descrizione attività aziendale", "DescrizioneAttivitasvolte"),
+                   })
+                .wide(2),
         })});
 }
 
@@ -62,7 +63,8 @@ Item Committenti::Schede(Triennio &triennio)
     Item schede = tabs("SSTab1",
         {
             {"Dati Economici Finanziari",
-                {frame("Frame11(2)", "Dati economici-finanziari", {blocchi::DatiEconomici(c, triennio.Didascalie(126), 5)})}},
+                {frame("Frame11(2)", "Dati economici-finanziari",
+                    {blocchi::DatiEconomici(c, triennio.Didascalie(126), 5)})}},
             {"Organico",
                 {
                     frame("Frame11(3)", "Organico", {blocchi::OrganicoAziendale(c, triennio.Didascalie(123), 11)}),
@@ -79,7 +81,8 @@ Item Committenti::Schede(Triennio &triennio)
                     {blocchi::ContrattiDiFormazione(c, 32, "Trasformati a tempo indeterminato")})}},
             {"Triennio Precedente",
                 {frame("Frame11(4)", "Risultati conseguiti nel triennio precedente", Risultati(triennio))}},
-            {"Relazione Sintetica", {frame({}, "Relazione sintetica", {c.memo("Text4(42)", {}, "RelazioneSintetica")})}},
+            {"Relazione Sintetica",
+                {frame({}, "Relazione sintetica", {c.memo("Text4(42)", {}, "RelazioneSintetica")})}},
         });
     QObject::connect(&m_aziende, &RecordList::shown, schede.widget, &QWidget::setEnabled);
     return schede;

@@ -114,11 +114,11 @@ Items SoggettoProponente::PaginaEsperienze()
         frame("Frame10(0)", "Esperienze possedute nel campo della Formazione",
             CorsiDellAnno(1, SceltaAnno(), {{43, 44, 45, 46, 47, 48, 49, 50}, {54, 51, 52, 53}, 10, 20, 20})),
         frame("Frame10(1)", {},
-            CorsiDellAnno(2, m_triennio.Casella("Text2(0)", 1),
-                {{66, 65, 64, 63, 62, 61, 60, 59}, {55, 58, 57, 56}, 10, 0, 20})),
+            CorsiDellAnno(
+                2, m_triennio.Casella("Text2(0)", 1), {{66, 65, 64, 63, 62, 61, 60, 59}, {55, 58, 57, 56}, 10, 0, 20})),
         frame("Frame10(2)", {},
-            CorsiDellAnno(3, m_triennio.Casella("Text2(1)", 2),
-                {{78, 77, 76, 75, 74, 73, 72, 71}, {67, 70, 69, 68}, 0, 0, 0})),
+            CorsiDellAnno(
+                3, m_triennio.Casella("Text2(1)", 2), {{78, 77, 76, 75, 74, 73, 72, 71}, {67, 70, 69, 68}, 0, 0, 0})),
     };
 }
 
@@ -129,7 +129,8 @@ Item SoggettoProponente::SceltaAnno()
     for (int anno = 1998; anno <= 2006; ++anno)
         anni->addItem(QString::number(anno));
     anni->setCurrentIndex(-1);
-    QObject::connect(anni, &QComboBox::currentTextChanged, anni, [this](const QString &anno) { m_triennio.Mostra(anno); });
+    QObject::connect(
+        anni, &QComboBox::currentTextChanged, anni, [this](const QString &anno) { m_triennio.Mostra(anno); });
 
     m_principale.bind({
         .load = [anni](const Record &riga) { anni->setCurrentIndex(TrovaInCombo(anni, riga["ComboAnno"].text())); },

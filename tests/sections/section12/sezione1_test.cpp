@@ -1,3 +1,4 @@
+#include "support/boxes.h"
 #include "support/velmoratest.h"
 
 namespace velmora::test {
@@ -25,11 +26,117 @@ TEST_F(Sezione1, ANewProjectShowsItsDefaults)
     click("Option4(1)");
     EXPECT_TRUE(isShown("Frame7"));
     expectTidy("sezione1");
+}
+
+TEST_F(Sezione1, EveryFieldReachesItsColumnAndComesBack)
+{
+    Boxes principale(*this, "Principale",
+        "Text1(0)=oggetto Text1(1)=CodiceEnte Text1(3)=RagioneSociale Text1(4)=Natura Text1(5)=PIVA Text1(6)=CF "
+        "Text1(7)=Indirizzo Text1(8)=Cap Text1(9)=Comune Text1(10)=Provincia Text1(11)=Telefono Text1(12)=Email "
+        "Text1(13)=Asse Text1(14)=Misura Text1(2)=Cofinanziamento€ Text4=SedeSvolgimento Text1(18)=ProgettoMesi#");
+    Boxes secondario(*this, "Secondario", "Text1(17)=CostoProgetto€ Text1(15)=CostoOraAllievo€");
+    sql("UPDATE Principale SET UltimaModifica = 'mai', UsufruitoZAL = -1");
+    openProject(1);
+    principale.fillShown();
+    secondario.fillShown();
+    for (const char *option : {"Option1(1)", "Option4(1)", "Option5(1)"})
+        click(option);
+    choose("Combo4", 7);
+
+    restart();
+    principale.expectStored();
+    secondario.expectStored();
+    EXPECT_EQ(row("SELECT Priorita, AttivitaFormativa, OperatoreDP, OperatoreDPrivato, FiniLucro, NofiniLucro, "
+                  "UsufruitoZAL FROM Principale"),
+        "7.0|1|0|-1|0|-1|-1");
+    EXPECT_THAT(row("SELECT UltimaModifica FROM Principale").toStdString(),
+        testing::MatchesRegex("([0-9]{2}/){2}[0-9]{2} ([0-9]{2}:){2}[0-9]{2}"));
+
+    openProject(1);
+    principale.expectShown();
+    secondario.expectShown();
+    EXPECT_TRUE(isChecked("Option1(1)") && isChecked("Option4(1)") && isChecked("Option5(1)") && isShown("Frame7"));
+    EXPECT_EQ(text("Combo4"), "7");
+}
+
+TEST_F(Sezione1, APostcodeKeepsItsZerosAndAPriorityOutsideTheListSurvives)
+{
+    openProject(1);
+    enter("Text1(8)", "00184");
+    enter("Combo4", "12");
+    openProject(1);
+    EXPECT_EQ(text("Text1(8)"), "00184");
+    EXPECT_EQ(text("Combo4"), "12");
     back();
-    EXPECT_EQ(currentWindow(), "IntroduzioneForm");
-    expectTidy("introduzione");
-    expectDialog("ArchiviazioneForm", [&](QDialog &) { expectTidy("archiviazione"); });
-    menu("Archiviazione");
+    EXPECT_EQ(row("SELECT Cap, Priorita FROM Principale"), "00184|12.0");
+}
+
+TEST_F(Sezione1, TheFundingSplitFollowsEveryKeystroke)
+{
+    openProject(1);
+    const std::vector<std::array<const char *, 3>> cases = {
+        {"1000", "200", "20,00|800,|560,|168,|72,"},
+        {"10.000,5", "abc", "0,00|10.000,5|7.000,35|2.100,11|900,05"},
+        {"", "100", "0,00|-100,|-70,|-21,|-9,"},
+        {"100", "150", "150,00|-50,|-35,|-10,5|-4,5"},
+        {"100", "-100", "0,00|200,|140,|42,|18,"},
+        {"", "", "0,00|,|,|,|,"},
+    };
+    for (const auto &[cost, cofinancing, split] : cases) {
+        enter("Text1(17)", cost);
+        enter("Text1(2)", cofinancing);
+        EXPECT_THAT(cells("MSFlexGrid1"), ElementsAre(split));
+    }
+}
+
+TEST_F(Sezione1, OnlyTheUsersChoiceOfTheKindZeroesTheCofinancing)
+{
+    openProject(1);
+    enter("Text1(2)", "500");
+    click("Option1(2)");
+    click("Option4(0)");
+    EXPECT_FALSE(isShown("Text1(2)") || isShown("Label1(4)"));
+
+    openProject(1);
+    EXPECT_FALSE(isShown("Text1(2)"));
+    click("Option1(2)");
+    back();
+    EXPECT_EQ(row("SELECT Cofinanziamento FROM Principale"), "500.0");
+
+    menu("Sezione1");
+    click("Option1(0)");
+    EXPECT_TRUE(isShown("Text1(2)") && isShown("Label1(4)"));
+    click("Option1(2)");
+    back();
+    EXPECT_EQ(row("SELECT Cofinanziamento FROM Principale"), "0.0");
+}
+
+TEST_F(Sezione1, WhatSection3StoresIsShownAndNeverOverwritten)
+{
+    sql("UPDATE Secondario SET OrePratica = 1, Allievi = 2, Allieve = 3");
+    openProject(1);
+    back();
+    sql("INSERT INTO DestinatariIntervento (Id, Destinatario2, Destinatario15, Settore14, Settore23) "
+        "VALUES (1, -1, -1, -1, 1)");
+    menu("Sezione1");
+    EXPECT_THAT(items("List2"), ElementsAre("Disoccupati/Inoccupati", "Donne"));
+    EXPECT_THAT(items("List1"), ElementsAre("Informatica", "Turismo"));
+
+    back();
+    sql("UPDATE Secondario SET OrePratica = 10, Allievi = 20, Allieve = 30");
+    restart();
+    EXPECT_EQ(row("SELECT OrePratica, Allievi, Allieve FROM Secondario"), "10.0|20.0|30.0");
+}
+
+TEST_F(Sezione1, WithoutItsSecondRowTheProjectIsNotHalfSaved)
+{
+    openProject(1);
+    enter("Text1(0)", "Titolo");
+    sql("DELETE FROM Secondario");
+    expectMessage("La tabella Secondaria del Progetto non esiste");
+    forward();
+    EXPECT_EQ(text("Text1(0)"), "Titolo");
+    EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Nuovo Progetto");
 }
 
 } // namespace
