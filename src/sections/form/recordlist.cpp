@@ -18,10 +18,8 @@ void RecordList::relist()
     const Recordset rows =
         m_stato.Archivio().select(m_description.table, {{"Id", m_stato.IdProgetto}}, m_description.sortColumn);
     m_list->clear();
-    for (const Record &row : rows) {
-        const QString title = row[m_description.titleColumn].text();
-        m_list->add(m_description.trimTitles ? title.trimmed() : title, row[m_description.keyColumn].integer());
-    }
+    for (const Record &row : rows)
+        m_list->add(titleOf(row), row[m_description.keyColumn].integer());
     m_list->selectKey(m_shown);
     if (!m_list->selectedKey())
         show(std::nullopt);
@@ -65,6 +63,7 @@ void RecordList::save()
     m_fields.save(row);
     m_stato.Archivio().save(row);
     transaction.commit();
+    m_list->item(m_list->rowOf(m_shown))->setText(titleOf(row));
 }
 
 void RecordList::add(Fields values)
@@ -89,6 +88,12 @@ void RecordList::remove()
     m_stato.Archivio().remove(m_description.table, key);
     transaction.commit();
     relist();
+}
+
+QString RecordList::titleOf(const Record &row) const
+{
+    const QString title = row[m_description.titleColumn].text();
+    return m_description.trimTitles ? title.trimmed() : title;
 }
 
 Record RecordList::read(qint64 key) const

@@ -63,6 +63,7 @@ signals:
     void shown(bool any);
 
 private:
+    QString titleOf(const Record &row) const;
     Record read(qint64 key) const;
 
     Stato &m_stato;

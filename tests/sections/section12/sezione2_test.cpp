@@ -41,7 +41,7 @@ TEST_F(Sezione2, TheKindOfInterventionDecidesThePages)
     for (int kind = 0; kind < 3; ++kind) {
         open(kind);
         std::vector<int> seen;
-        for (; currentWindow() == "Sezione2Form"; forward()) {
+        for (; currentWindow() == "Sezione2Form" && seen.size() < 6; forward()) {
             seen.push_back(page());
             expectTidy(QString("sezione2-%1-%2").arg(page()).arg(kind));
             if (page() == 3) {
