@@ -3,9 +3,11 @@
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
 #include "platform/controls/workspace.h"
+#include "printout/paginastampaprogetto.h"
 #include "printout/preview.h"
 #include "sections/section12/sezione1form.h"
 #include "sections/section12/sezione2form.h"
+#include "sections/section4/sezione4form.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,6 +34,8 @@ Application::Application(const QString &programFile)
     workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });
     workspace.define(finestre::Sezione1, [&] { return new Sezione1Form(m_stato, workspace); });
     workspace.define(finestre::Sezione2, [&] { return new Sezione2Form(m_stato, workspace); });
+    workspace.define(finestre::Sezione4,
+        [&] { return new Sezione4Form(m_stato, workspace, new PaginaStampaProgetto(m_stato, workspace)); });
 }
 
 } // namespace velmora

@@ -1,0 +1,177 @@
+#include "sections/section4/paginecosti.h"
+
+#include "frame/valori.h"
+#include "platform/controls/textbox.h"
+#include "sections/form/layout.h"
+#include "sections/section4/vistascheda.h"
+
+namespace velmora {
+
+using namespace form;
+using enum Griglia;
+
+namespace {
+
+Item ADestra(const Item &voce)
+{
+    return row({stretch(), voce});
+}
+
+/// A grid over the box of its total.
+Item ConTotale(VistaScheda &v, Griglia griglia, const QString &totale)
+{
+    return column({v.Tabella(griglia), ADestra(v.Somma(totale, "Totale", Descrizione(griglia).totale))});
+}
+
+Item Riquadro(VistaScheda &v, const QString &titolo, Griglia griglia, const QString &totale)
+{
+    return frame({}, titolo, {ConTotale(v, griglia, totale)});
+}
+
+Items Destinatari(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(0)"),
+        heading("A -  Spese per i Destinatari dell'azione"),
+        Riquadro(v, "Destinatari", Indennita, "Text2"),
+        table({
+            {frame({}, "Assicurazione",
+                 {ADestra(v.Casella("Text1(0)", "Assicurazione INAIL", "INAIL")),
+                     ADestra(v.Casella("Text1(1)", "Assicurazione in itinere", "AssItinere")),
+                     ADestra(v.Somma("Text3", "Totale", &Totali::assicurazioni))}),
+                Riquadro(v, "Residenzialità - Viaggi", ViaggiDestinatari, "Text4")},
+            {Riquadro(v, "Vitto", VittoDestinatari, "Text5"), Riquadro(v, "Alloggio", AlloggioDestinatari, "Text6")},
+        }),
+    };
+}
+
+Item Selezione(VistaScheda &v)
+{
+    TextBox *costo = nullptr;
+    const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(3),
+        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(3),
+        v.Casella("Text1(6)", "Costo", "SelezioneImporto").width(8).as(costo), stretch(),
+        v.Somma("Text23", "Totale", &Totali::selezione)});
+    costo->setValidation([costo] {
+        costo->setText(TestoImporto(Value(costo->text()).number()));
+        return true;
+    });
+    return frame({}, "Spese per la selezione", {riga});
+}
+
+Items Preparazione(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(1)"),
+        frame({}, "Spese per gli stages/work experiences",
+            {
+                row({column({caption("Viaggi "), ConTotale(v, ViaggiStage, "Text20")}),
+                    column({caption(" Soggiorni "), ConTotale(v, SoggiorniStage, "Text21")})}),
+                v.Casella("Text31", "Rimborso all'Azienda o Struttura Ospitante", "RimborsoStageOspitante").hidden(),
+            }),
+        heading("4B Preparazione delle Attività (Altri Costi)"),
+        Riquadro(v, "Spese per...", RisorsePreparazione, "Text9"),
+        Selezione(v),
+        ADestra(v.Casella("Text32", "Promozione, Sensibilizzazione, Informazione, Diffusione", "Pubblicita")),
+        frame({}, "Spese per la Commissione esami finali",
+            {row({v.Casella("Text1(26)", "Gettone di Presenza Componenti", "Gettone").width(7),
+                v.Casella("Text1(25)", "Spese di Trasferta", "Trasferta").width(7), stretch(),
+                v.Somma("Text7", "Totale", &Totali::commissione)})}),
+    };
+}
+
+Items Strumenti(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(3)"),
+        heading("Sezione 4C  Strumenti per la realizzazione dell'azione, Spese generali e di Gestione"),
+        frame({}, "Attrezzature (Software, Manutenzione, Collegamenti Telematici,...)",
+            {caption("Elenco dettagliato"), ConTotale(v, Attrezzature, "Text16")}),
+        Riquadro(v, "Servizi e Materiali in dotazione collettiva (Materiali e Documentazione a Disposizione)",
+            DotazioneCollettiva, "Text17"),
+    };
+}
+
+Items Materiali(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(4)"),
+        Riquadro(
+            v, "Sez. 4C  Materiale in Dotazione individuale e indumenti da lavoro", DotazioneIndividuale, "Text19"),
+        Riquadro(v, "Materiale di consumo e materie prime per esercitazioni", Consumo, "Text18"),
+    };
+}
+
+Items SpeseGenerali(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(5)"),
+        frame({}, "Spese Generali",
+            {
+                row({
+                    column({
+                               v.Casella("Text1(12)", "Immobili", "Immobili"),
+                               v.Casella("Text1(13)", "Manutenzione", "Manutenzione"),
+                               v.Casella("Text1(14)", "Condizionamento", "Riscaldamento"),
+                               v.Casella("Text1(15)", "Energia Elettrica", "Energia"),
+                               v.Casella("Text1(16)", "Spese Telefoniche", "Telefono"),
+                               v.Casella("Text1(17)", "Spese Postali", "Posta"),
+                               v.Casella("Text1(18)", "Cancelleria Segreteria", "Cancelleria"),
+                           })
+                        .wide(),
+                    column({
+                               v.Casella("Text1(19)", "Perizie Tecniche", "Perizie"),
+                               v.Casella("Text1(20)", "Assicurazione", "Assicurazioni"),
+                               v.Casella("Text1(21)", "Imposte, Tasse e Oneri", "Oneri"),
+                               v.Casella("Text1(22)", "Spese Notarili", "Notarili"),
+                               v.Casella("Text1(23)", "Fidejussioni", "Fidejussioni"),
+                               v.Casella("Text1(24)", "Spese costituzione ATS", "SpeseATS"),
+                           })
+                        .wide(),
+                }),
+                ConTotale(v, AltreSpeseGenerali, "Text1(8)"),
+            }),
+    };
+}
+
+Items Gestione(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(2)"),
+        heading("Spese di Gestione"),
+        Riquadro(v, "Personale non docente", PersonaleNonDocente, "Text15"),
+        Riquadro(v, "Viaggi", ViaggiGestione, "Text12"),
+        Riquadro(v, "Vitto", VittoGestione, "Text13"),
+        Riquadro(v, "Pensione Completa", PensioneGestione, "Text14"),
+    };
+}
+
+Items Risorse(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(8)"),
+        heading("4D Risorse Umane"),
+        Riquadro(v, "Spese per...", RisorseUmane, "Text33"),
+    };
+}
+
+Items Missioni(VistaScheda &v)
+{
+    return {
+        v.Intestazione("Label2(7)"),
+        heading("Sez.4D   Spese di Viaggio / Missioni"),
+        Riquadro(v, "Viaggi", ViaggiRisorse, "Text11"),
+        Riquadro(v, "Vitto", VittoRisorse, "Text10"),
+        Riquadro(v, "Pensione Completa", PensioneRisorse, "Text8"),
+    };
+}
+
+} // namespace
+
+std::vector<Items> PagineCosti(VistaScheda &vista)
+{
+    return {Destinatari(vista), Preparazione(vista), Strumenti(vista), Materiali(vista), SpeseGenerali(vista),
+        Gestione(vista), Risorse(vista), Missioni(vista)};
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sections/form/item.h"
+#include "sections/section4/schedacosti.h"
+
+namespace velmora {
+
+class GrigliaCosti;
+class TextBox;
+
+/// The controls that show the open action's cost sheet. Each is declared once, by a call that makes it and ties it to
+/// its place in the sheet. Every entry goes into the sheet at once, and every total follows.
+class VistaScheda : public QObject
+{
+public:
+    form::Item Intestazione(const QString &nome);
+    form::Item Casella(const QString &nome, const QString &etichetta, const QString &campo);
+    form::Item Tabella(Griglia griglia);
+    form::Item Somma(const QString &nome, const QString &etichetta, Totale totale);
+
+    /// Throws, with nothing changed, when the sheet cannot be added up.
+    void Mostra(const QString &descrizione, const SchedaCosti &scheda);
+    const SchedaCosti &scheda() const { return m_scheda; }
+
+private:
+    void CambiaCasella(TextBox *casella, const QString &campo);
+    void CambiaCella(Griglia griglia, int riga, int colonna);
+    void Adotta(SchedaCosti scheda);
+
+    SchedaCosti m_scheda;
+    std::vector<Label *> m_intestazioni;
+    std::map<QString, TextBox *> m_caselle;
+    std::map<Griglia, GrigliaCosti *> m_griglie;
+    std::vector<std::pair<TextBox *, Totale>> m_somme;
+};
+
+} // namespace velmora
