@@ -4,7 +4,6 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "printout/costruzione.h"
-#include "support/printers.h"
 #include "support/sandbox.h"
 
 #include <QDir>

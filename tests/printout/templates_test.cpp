@@ -1,7 +1,6 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
 #include "printout/costruzione.h"
-#include "support/printers.h"
 #include "support/sandbox.h"
 
 #include <QProcess>

@@ -26,7 +26,7 @@ Boxes::Boxes(Session &session, QString table, const QString &map)
         } else if (kind == "@") {
             const QDate day = QDate(1961, 1, 1).addDays(number);
             box.typed = day.toString("dd/MM/yyyy");
-            box.stored = day.toString("yyyy-MM-dd 00:00:00");
+            box.stored = day.toString("yyyy-MM-dd");
         } else {
             box.typed = (kind == "¶" ? "è \"€\"\u00a0l'a\n" : "à'") + QString::number(number, 36);
             box.stored = box.typed;

@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "support/dialogs.h"
-#include "support/printers.h"
 #include "support/sandbox.h"
 
 namespace velmora::test {

@@ -10,7 +10,10 @@ namespace velmora {
 
 namespace {
 
-constexpr QStringView storedDateFormat = u"yyyy-MM-dd HH:mm:ss";
+QString storedForm(const QDateTime &date)
+{
+    return date.toString(date.time() == QTime(0, 0) ? "yyyy-MM-dd" : "yyyy-MM-dd HH:mm:ss");
+}
 
 QString meaningOf(int code)
 {
@@ -116,7 +119,7 @@ void Statement::bind(int index, const Value &value)
         check(sqlite3_bind_double(m_handle, index, *real));
     } else {
         const auto *date = std::get_if<QDateTime>(&data);
-        const QByteArray text = (date ? date->toString(storedDateFormat) : value.text()).toUtf8();
+        const QByteArray text = (date ? storedForm(*date) : value.text()).toUtf8();
         check(sqlite3_bind_text64(m_handle, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     }
 }

@@ -17,7 +17,7 @@ constexpr QColor accent(24, 62, 128);
 constexpr QColor noteColor(72, 80, 96);
 
 /// A longer label would push all the other boxes of its column too far to the right.
-constexpr int longestAlignedLabel = 32;
+constexpr int longestAlignedLabel = 36;
 /// Against this, a layout's closing spacer gets the spare room only when nothing on show wants it.
 constexpr int shareWeight = 1000;
 
@@ -251,7 +251,7 @@ Item columnHead(const QString &text)
 {
     auto *label = new Label(text);
     label->setColor(accent);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 

@@ -39,23 +39,23 @@ void AggiungiRiga(Items &righe, const Items &voci, bool spezza, int prime)
 Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
 {
     Items righe = {testa};
-    const auto recapito = [&](const std::array<int, 6> &n, const QString &sede) {
+    const auto sede = [&](const std::array<int, 6> &n, const char *nome, const char *colonna, int limite, QChar quale) {
+        const auto di = [quale](const QString &voce) { return voce + quale; };
+        righe.push_back(row({
+            campi.text(Text1(n[0]), nome, colonna, limite),
+            campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(5),
+        }));
         AggiungiRiga(righe,
             {
-                campi.text(Text1(n[1]), "C.A.P.", "Cap" + sede, estremi.limiteCap).width(5),
-                campi.text(Text1(n[2]), "Città", "Citta" + sede, estremi.limiteLuoghi),
-                campi.text(Text1(n[3]), "Provincia", "Prov" + sede, 4).width(3),
-                campi.text(Text1(n[4]), "Telefono", "Telefono" + sede, 20),
-                campi.text(Text1(n[5]), "FAX", "Fax" + sede, 20),
+                campi.text(Text1(n[2]), "Città", di("Citta"), estremi.limiteLuoghi).wide(3),
+                campi.text(Text1(n[3]), "Provincia", di("Prov"), 4).width(3),
+                campi.text(Text1(n[4]), "Telefono", di("Telefono"), 20).wide(2),
+                campi.text(Text1(n[5]), "FAX", di("Fax"), 20).wide(2),
             },
-            estremi.stretto, 3);
+            estremi.stretto, 2);
     };
-
-    righe.push_back(campi.text(Text1(estremi.sedeLegale[0]), "Sede Legale", "SedeLegale", 120));
-    recapito(estremi.sedeLegale, "1");
-    righe.push_back(
-        campi.text(Text1(estremi.sedeRegionale[0]), "Sede nella Regione Levanta", "SedeRegione", estremi.limiteLuoghi));
-    recapito(estremi.sedeRegionale, "2");
+    sede(estremi.sedeLegale, "Sede Legale", "SedeLegale", 120, u'1');
+    sede(estremi.sedeRegionale, "Sede nella Regione Levanta", "SedeRegione", estremi.limiteLuoghi, u'2');
 
     const std::array<int, 6> &n = estremi.rappresentante;
     AggiungiRiga(righe,

@@ -40,9 +40,12 @@ Item OrganismiAts::Riquadro()
         Aggiungi();
         return true;
     });
-    QObject::connect(m_nuovoNome, &TextBox::returnPressed, anagrafica[1].widget, qOverload<>(&QWidget::setFocus));
 
-    return frame("Frame14", "2.1/A  Estremi degli Organismi appartenenti all'ATS.", anagrafica);
+    Item riquadro = frame("Frame14", "2.1/A  Estremi degli Organismi appartenenti all'ATS.", anagrafica);
+    // Enter confirms the name by moving on to the member's first box.
+    QObject::connect(m_nuovoNome, &TextBox::returnPressed, riquadro.widget->findChild<TextBox *>("Text1(135)"),
+        qOverload<>(&QWidget::setFocus));
+    return riquadro;
 }
 
 void OrganismiAts::ElencaATS()

@@ -45,7 +45,7 @@ Item Sezione1Form::SoggettoProponente()
         {
             panel("Frame2",
                 {
-                    p.text("Text1(0)", "Intervento Oggetto dell'iniziativa", "oggetto", 100),
+                    p.text("Text1(0)", "Intervento Oggetto dell'iniziativa", "oggetto", 100).above(),
                     row({
                         column({p.text("Text1(1)", "Codice ENTE", "CodiceEnte", 20), Priorita()}),
                         frame("Frame3", "Intervento per...",

@@ -30,7 +30,7 @@ TEST_F(Sezione2, OpeningStoresTheDefaultsAndAddsNoCompany)
     open(2);
     EXPECT_EQ(row("SELECT Denominazione, DNascitaLR, AnnoCostituzione, AmbitoTerritoriale, SedeoSedi, ComboAnno, "
                   "(SELECT count(*) FROM Consorzi) FROM Principale"),
-        "|1900-01-01 00:00:00|0.0|0|0||0");
+        "|1900-01-01|0.0|0|0||0");
     EXPECT_EQ(text("Text1(15)"), "01/01/1900");
     EXPECT_EQ(text("Combo1") + text("Text2(0)") + text("Label1(128)"), "");
 }

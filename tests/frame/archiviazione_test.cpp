@@ -1,0 +1,116 @@
+#include "archiviotest.h"
+
+#include <QDir>
+
+namespace velmora::test {
+namespace {
+
+using Archiviazione = ArchivioTest;
+
+constexpr auto ChooseAnArchive = "Selezionare un Archivio (Es. Formulario.Mdb)";
+
+TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
+{
+    addProject();
+    QDir(homeFolder()).mkdir("Altra, è");
+    const QString other = homeFolder() + "/Altra, è/b.MDB";
+    files::copy(archivePath(), other);
+    addProject();
+    files::write(settingsPath(), "[Altro]\r\nDataBase=x\r\n");
+
+    inArchiveWindow([&] {
+        EXPECT_EQ(text("Dir1") + ' ' + text("File1"), "Velmora Formulario.Mdb");
+        EXPECT_EQ(items("List1").size(), 2);
+        expectTidy("archiviazione");
+        doubleClick("Dir1", 0);
+        EXPECT_THAT(items("File1"), IsEmpty());
+        doubleClick("Dir1", 1);
+        choose("File1", 0);
+    });
+    EXPECT_EQ(settings(), "[Altro]\nDataBase=x\n[Percorsi]\nDataBase=" + other.leftJustified(150) + '\n');
+
+    restart();
+    inArchiveWindow([&] {
+        EXPECT_EQ(text("File1"), "b.MDB");
+        EXPECT_EQ(items("List1").size(), 1);
+        choose("Drive1", 1);
+        EXPECT_EQ(text("Dir1"), "/");
+    });
+}
+
+TEST_F(Archiviazione, TheRememberedPathIsFoundWithEitherSeparatorAndCutAt149Characters)
+{
+    files::write(settingsPath(), "[percorsi]\ndatabase = C:\\Velmora/FORMULARIO.mdb");
+    restart();
+    inArchiveWindow([&] { EXPECT_EQ(text("File1"), "Formulario.Mdb"); });
+
+    files::write(settingsPath(), "[Percorsi]\nDataBase=" + QByteArray(200, 'x'));
+    restart();
+    EXPECT_EQ(state().PercorsoDB.size(), 149);
+}
+
+TEST_F(Archiviazione, WithoutAnArchiveTheCommandsAskForOneAndCreateNoFile)
+{
+    files::remove(archivePath());
+    expectMessage(ChooseAnArchive);
+    inArchiveWindow([&] {
+        for (const char *command : {"Command1", "Command2", "Command4"}) {
+            expectMessage(ChooseAnArchive);
+            click(command);
+        }
+    });
+    EXPECT_TRUE(QDir(archiveFolder()).isEmpty());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+TEST_F(Archiviazione, AFileThatCannotBeOpenedIsExplainedAndLeftAsItWas)
+{
+    addSampleProject();
+    const QByteArray sound = files::read(archivePath());
+    const auto altered = [&](const QString &change) {
+        sql(change);
+        QByteArray content = files::read(archivePath());
+        files::write(archivePath(), sound);
+        return content;
+    };
+    const std::vector<std::pair<QByteArray, const char *>> cases = {
+        {QByteArray("testo").repeated(400), "Il file non è un archivio (file is not a database)"},
+        {{}, "Il file non è un archivio (file is not a database)"},
+        {sound.left(sound.size() / 2), "L'archivio è danneggiato (database disk image is malformed)"},
+        {sound.chopped(10), "L'archivio è danneggiato"},
+        {altered("ALTER TABLE ProgrammaDidattico RENAME TO x; ALTER TABLE x RENAME TO programmadidattico"),
+            "Non è un Formulario valido!!"},
+        {altered("DROP TABLE SpeseStages"), "no such table: SpeseStages"},
+        // The header's own way of saying that this engine may only read the file.
+        {QByteArray(sound).replace(18, 1, "\x7f"), "L'archivio è di sola lettura"},
+    };
+
+    const QString path = inArchiveFolder("guasto.mdb");
+    for (const auto &[content, message] : cases) {
+        files::write(path, content);
+        inArchiveWindow([&, message = message] {
+            expectMessage(message);
+            choose("File1", 1);
+            EXPECT_THAT(items("List1"), IsEmpty());
+            choose("File1", 0);
+            EXPECT_EQ(items("List1").size(), 1);
+        });
+        EXPECT_EQ(files::read(path), content) << message;
+        EXPECT_EQ(QDir(archiveFolder()).entryList(QDir::Files).size(), 2);
+    }
+}
+
+TEST_F(Archiviazione, ALockedArchiveOpensOnceItIsFree)
+{
+    addProject();
+    auto lock = std::make_unique<Lock>(archivePath());
+    expectMessage("L'archivio è bloccato da un altro programma (database is locked)");
+    inArchiveWindow([&] {
+        lock.reset();
+        choose("File1", 0);
+        EXPECT_EQ(items("List1").size(), 1);
+    });
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,115 @@
+#include "archiviotest.h"
+
+#include <QDir>
+
+namespace velmora::test {
+namespace {
+
+class Manutenzione : public ArchivioTest
+{
+protected:
+    Manutenzione() { addProject(); }
+
+    QStringList entries() const { return QDir(archiveFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(Manutenzione, ANewFolderIsListedUnlessItExists)
+{
+    inArchiveWindow([&] {
+        expectInput("Nuova Cartella", std::nullopt);
+        click("Command3");
+        expectInput("Nuova Cartella", "2004");
+        click("Command3");
+        EXPECT_EQ(items("Dir1").last(), "2004");
+        expectInput("Nuova Cartella", "2004");
+        expectMessage("Impossibile creare la cartella");
+        click("Command3");
+    });
+    EXPECT_THAT(entries(), ElementsAre("2004", "Formulario.Mdb"));
+}
+
+TEST_F(Manutenzione, ANameCannotLeadOutOfTheFolder)
+{
+    inArchiveWindow([&] {
+        for (const char *name : {"../fuori", "..\\fuori", "a/b", ".", ".."}) {
+            for (const auto &[command, prompt] :
+                {std::pair("Command3", "Nuova Cartella"), {"Command5", "Nuovo nome archivio"}}) {
+                expectInput(prompt, name);
+                expectMessage("Nome non valido");
+                click(command);
+            }
+        }
+    });
+    EXPECT_THAT(entries(), ElementsAre("Formulario.Mdb"));
+    EXPECT_THAT(QDir(homeFolder()).entryList({"fuori*"}), IsEmpty());
+}
+
+TEST_F(Manutenzione, AfterABackupTheWorkGoesOnInTheSource)
+{
+    inArchiveWindow([&] {
+        expectInput("Nuovo nome archivio", "Copia.mdb");
+        click("Command5");
+        EXPECT_THAT(items("File1"), ElementsAre("Copia.mdb.mdb", "Formulario.Mdb"));
+        EXPECT_EQ(files::read(inArchiveFolder("Copia.mdb.mdb")), files::read(archivePath()));
+        click("Command1");
+
+        expectInput("Nuovo nome archivio", "formulario");
+        expectMessage("File già esistente! Scegliere un altro nome per l'archivio.");
+        click("Command5");
+    });
+    EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
+    EXPECT_TRUE(settings().contains(archivePath()));
+}
+
+TEST_F(Manutenzione, ACancelledCommandLeavesNoArchiveOpenUntilOneIsPicked)
+{
+    openProject(1);
+    inArchiveWindow([&] {
+        expectInput("Nuovo nome archivio", std::nullopt);
+        click("Command5");
+        expectMessage("Selezionare un Archivio (Es. Formulario.Mdb)");
+        doubleClick("List1", 0);
+        EXPECT_EQ(state().IdProgetto, 0);
+        choose("File1", 0);
+        doubleClick("List1", 0);
+    });
+    EXPECT_EQ(currentWindow(), "Sezione1Form");
+}
+
+TEST_F(Manutenzione, CompactionShrinksTheFileAndKeepsItsRowsAndCounters)
+{
+    sql("INSERT INTO Principale (Id, oggetto) VALUES (9, zeroblob(1000000)); DELETE FROM Principale WHERE Id = 9");
+    const qint64 before = QFileInfo(archivePath()).size();
+    const QFile::Permissions permissions = QFile::permissions(archivePath());
+    inArchiveWindow([&] {
+        expectMessage("Compattazione Formulario.Mdb completata.", QMessageBox::Ok, "Compatta Database formulario");
+        click("Command6");
+        click("Command1");
+    });
+    EXPECT_LT(QFileInfo(archivePath()).size(), before / 2);
+    EXPECT_EQ(QFile::permissions(archivePath()), permissions);
+    EXPECT_THAT(rows("SELECT Id FROM Principale"), ElementsAre("1", "10"));
+    EXPECT_THAT(entries(), ElementsAre("Formulario.Mdb"));
+}
+
+TEST_F(Manutenzione, DeletingAnArchiveAsksAndThenOpensItsNeighbour)
+{
+    for (const char *name : {"a.mdb", "z.mdb"})
+        files::copy(archivePath(), inArchiveFolder(name));
+    inArchiveWindow([&] {
+        const auto remove = [&](const QString &name, QMessageBox::StandardButton answer) {
+            expectMessage("Confermi eliminazione Database Formulario " + name, answer, "Elimina Database Formulario");
+            click("Command7");
+        };
+        remove("Formulario.Mdb", QMessageBox::Cancel);
+        EXPECT_EQ(entries().size(), 3);
+        for (const char *name : {"Formulario.Mdb", "z.mdb", "a.mdb"})
+            remove(name, QMessageBox::Ok);
+        expectMessage("Selezionare un Archivio Valido (Es. Formulario.Mdb)");
+        click("Command7");
+    });
+    EXPECT_THAT(entries(), IsEmpty());
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,58 @@
+#include "platform/controls/textbox.h"
+#include "support/velmoratest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+template <typename Box>
+class AnyBox : public testing::Test
+{
+protected:
+    static void paste(Box &box, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+using BoxKinds = testing::Types<TextBox, MemoBox>;
+TYPED_TEST_SUITE(AnyBox, BoxKinds);
+
+TYPED_TEST(AnyBox, TheLimitBindsTypingAndPastingButNotAStoredText)
+{
+    TypeParam box("box", 5);
+    QTest::keyClicks(&box, "az");
+    QTest::keyClick(&box, Qt::Key_Left);
+    this->paste(box, "bcdefg");
+    QTest::keyClicks(&box, "x");
+    EXPECT_EQ(box.text(), "abcdz");
+
+    box.setText("12345678");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, "x");
+    EXPECT_EQ(box.text(), "12345678");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "1234567");
+}
+
+TYPED_TEST(AnyBox, WithoutALimitItHoldsAnyLength)
+{
+    TypeParam box("box");
+    this->paste(box, QString("parola ").repeated(6000));
+    EXPECT_EQ(box.text().size(), 42000);
+}
+
+TEST(TextBox, TheKeypadTypesTheRegionalDecimalSign)
+{
+    TextBox box;
+    QTest::keyClicks(&box, "1.000");
+    QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(box.text(), "1.000,");
+}
+
+} // namespace
+} // namespace velmora::test
