@@ -1,7 +1,6 @@
 #include "frame/archiviazioneform.h"
 
 #include "frame/archivio.h"
-#include "frame/impostazioni.h"
 #include "frame/progetti.h"
 #include "frame/ricerca.h"
 #include "frame/valori.h"
@@ -180,9 +179,6 @@ void ArchiviazioneForm::ImpostaDB()
     const Hourglass clessidra;
     m_stato.PercorsoDB = paths::shown(m_archivi->pathOf(m_archivi->selectedText()));
     m_progetti->clear();
-    if (!ContieneFormulario(m_stato.PercorsoDB))
-        throw Error("Non è un Formulario valido!!");
-    ScriviImpostazioni(m_stato);
     ApriArchivio(m_stato);
     ElencaProgetti();
 }

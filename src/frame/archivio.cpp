@@ -1,18 +1,18 @@
 #include "frame/archivio.h"
 
+#include "frame/impostazioni.h"
 #include "frame/tabelle.h"
+#include "platform/system/error.h"
 
 namespace velmora {
 
-bool ContieneFormulario(const QString &percorso)
-{
-    return Database(percorso).tableNames().contains("ProgrammaDidattico", Qt::CaseSensitive);
-}
-
 void ApriArchivio(Stato &stato)
 {
-    ChiudiArchivio(stato);
     auto archivio = std::make_unique<Database>(stato.PercorsoDB);
+    if (!archivio->tableNames().contains("ProgrammaDidattico", Qt::CaseSensitive))
+        throw Error("Non è un Formulario valido!!");
+    ScriviImpostazioni(stato);
+    ChiudiArchivio(stato);
 
     // A missing table is reported now, and not in the middle of somebody's work.
     for (const char *tabella : {"Principale", "Secondario", "AttrezzatureModuli", "TabAzioni"})

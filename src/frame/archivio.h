@@ -6,10 +6,8 @@ namespace velmora {
 
 inline constexpr auto SelezionareUnArchivio = "Selezionare un Archivio (Es. Formulario.Mdb)";
 
-/// Whether the database holds projects of ours. Throws when the file cannot be opened at all.
-bool ContieneFormulario(const QString &percorso);
-
-/// Opens PercorsoDB for all windows, with no project chosen. After a failure no archive is open.
+/// Opens PercorsoDB for all windows, with no project chosen, and remembers it for the next run. A file that is no
+/// archive is refused and leaves the previous one open; after one that lacks a table, none is open.
 void ApriArchivio(Stato &stato);
 void ChiudiArchivio(Stato &stato);
 

@@ -27,7 +27,7 @@ void increment(std::string &digits)
     for (; digit != digits.rend() && *digit == '9'; ++digit)
         *digit = '0';
     if (digit == digits.rend())
-        digits.insert(0, "1");
+        digits.insert(digits.begin(), '1');
     else
         ++*digit;
 }
