@@ -7,6 +7,7 @@
 #include "printout/preview.h"
 #include "sections/section12/sezione1form.h"
 #include "sections/section12/sezione2form.h"
+#include "sections/section3/sezione3form.h"
 #include "sections/section4/sezione4form.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ Application::Application(const QString &programFile)
     workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });
     workspace.define(finestre::Sezione1, [&] { return new Sezione1Form(m_stato, workspace); });
     workspace.define(finestre::Sezione2, [&] { return new Sezione2Form(m_stato, workspace); });
+    workspace.define(finestre::Sezione3, [&] { return new Sezione3Form(m_stato, workspace); });
     workspace.define(finestre::Sezione4,
         [&] { return new Sezione4Form(m_stato, workspace, new PaginaStampaProgetto(m_stato, workspace)); });
 }

@@ -1,0 +1,59 @@
+#include "sections/section3/azioniscelte.h"
+
+#include "frame/progetti.h"
+
+namespace velmora {
+
+namespace {
+
+int Posizione(size_t tipo)
+{
+    return int(tipo) + 1;
+}
+
+void CancellaAzione(Database &archivio, qint64 idSez3)
+{
+    const Fields chiave = {{"IDSEZ3", idSez3}};
+    if (archivio.find("SpeseSez3", chiave)) {
+        archivio.remove("SpeseSez3", chiave);
+        CancellaRigheDiCosto(archivio, idSez3);
+    }
+}
+
+} // namespace
+
+AzioniScelte LeggiAzioniScelte(Database &archivio, qint64 idProgetto)
+{
+    AzioniScelte scelte;
+    if (const std::optional<Record> azioni = archivio.find("Azioni", {{"Id", idProgetto}})) {
+        for (size_t tipo = 0; tipo < scelte.size(); ++tipo)
+            scelte[tipo] = azioni->at(Posizione(tipo)).integer() > 0;
+    } else {
+        archivio.insert("Azioni", {{"Id", idProgetto}});
+    }
+    return scelte;
+}
+
+bool RegistraAzioniScelte(Database &archivio, qint64 idProgetto, AzioniScelte scelte)
+{
+    Transaction transazione(archivio);
+    std::optional<Record> azioni = archivio.find("Azioni", {{"Id", idProgetto}});
+    if (!azioni)
+        return false;
+
+    for (size_t tipo = 0; tipo < scelte.size(); ++tipo) {
+        const qint64 idSez3 = azioni->at(Posizione(tipo)).integer();
+        if (scelte[tipo] && idSez3 <= 0) {
+            azioni->setAt(Posizione(tipo),
+                archivio.insert("SpeseSez3", {{"Id", idProgetto}, {"DescrizioneAzione", "Azione da definire"}}));
+        } else if (!scelte[tipo] && idSez3 > 0) {
+            azioni->setAt(Posizione(tipo), 0);
+            CancellaAzione(archivio, idSez3);
+        }
+    }
+    archivio.save(*azioni);
+    transazione.commit();
+    return true;
+}
+
+} // namespace velmora

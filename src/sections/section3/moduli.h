@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sections/section3/programma.h"
+
+namespace velmora {
+
+class Grid;
+
+/// The project's teaching modules, each with its hours and its equipment.
+class Moduli : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Moduli(Stato &stato);
+
+    form::Items Pagina();
+    void CaricaModuli() { m_programma.Elenca(); }
+    /// Writes the selected module with its equipment, both or neither.
+    void RegistraCampiModulo() { m_programma.Registra(); }
+
+    /// The user changed something in the editor since the last save.
+    bool ModuloModificato = false;
+
+private:
+    form::Item Durata();
+    form::Item Attrezzature();
+    void FaiTotaleOreComplessivo();
+    void CaricaAttrezzature(qint64 idModulo);
+    void OffriRiga();
+
+    Stato &m_stato;
+    Programma m_programma;
+    QList<TextBox *> m_oreTeoria;
+    QList<TextBox *> m_orePratica;
+    TextBox *m_teoria = nullptr;
+    TextBox *m_pratica = nullptr;
+    TextBox *m_complessiva = nullptr;
+    Grid *m_attrezzature = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "sections/form/layout.h"
+#include "sections/form/recordlist.h"
+
+class QTabWidget;
+
+namespace velmora {
+
+/// A list of titled entries with a tabbed editor under it, which saves only when it is told to. The teaching modules
+/// and the non-training actions are its two uses.
+class Programma : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Controllo
+    {
+        QString nome;
+        QString didascalia;
+    };
+
+    /// What tells the two uses apart.
+    struct Modello
+    {
+        QString elenco;
+        QString tabella;
+        QString chiave;
+        QString ordine;
+        QString dettagli;
+
+        Controllo riquadro;
+        Controllo titolo;
+        Controllo aggiungi;
+        Controllo elimina;
+        Controllo registra;
+        QString barra;
+        QString corrente;
+        QString schede;
+
+        QString aiuto;
+        QString doppione;
+        /// Goes on with the entry's title.
+        QString conferma;
+        bool chiudeSuDoppione = false;
+        bool rifilaTitolo = false;
+    };
+
+    Programma(Stato &stato, Modello modello);
+
+    form::FieldMap &Campi() { return m_elenco.fields(); }
+    /// `nota` stands beside the list, under the title box.
+    form::Items Pagina(const std::vector<form::Tab> &schede, const form::Item &nota = {});
+
+    /// Rebuilds the list. The entry in the editor stays selected.
+    void Elenca();
+    /// Writes the editor into the selected entry, if there is one.
+    void Registra() { m_elenco.save(); }
+
+signals:
+    /// The save button has done its work.
+    void Registrato();
+
+private:
+    void Mostra();
+    void Aggiungi();
+    void Elimina();
+    void ApriSchede(bool aperte);
+    bool Elencato(const QString &titolo) const;
+
+    Stato &m_stato;
+    Modello m_modello;
+    form::RecordList m_elenco;
+    TextBox *m_titolo = nullptr;
+    Button *m_elimina = nullptr;
+    QTabWidget *m_schede = nullptr;
+    Label *m_corrente = nullptr;
+    QList<QWidget *> m_riquadri;
+};
+
+} // namespace velmora
