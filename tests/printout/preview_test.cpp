@@ -1,12 +1,14 @@
 #include "frame/finestre.h"
 #include "platform/controls/events.h"
 #include "platform/controls/workspace.h"
+#include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
 #include "support/pdf.h"
 #include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace velmora::test {
@@ -79,7 +81,6 @@ protected:
 TEST_F(PreviewTest, OpensOnTheFirstPageAndTurnsPages)
 {
     openOn(bandedPages(3));
-    expectTidy("anteprima");
     EXPECT_EQ(text("txtTotalPages"), "Tot. 3 pagine");
     EXPECT_THAT(items("cboPageNo"), ElementsAre("1", "2", "3"));
     EXPECT_THAT(marginLabels(),
@@ -196,6 +197,35 @@ TEST_F(PreviewTest, ANewChoiceOfProjectClosesIt)
     openOn(bandedPages(1));
     openProject(addProject());
     EXPECT_EQ(mainWindow().findChild<QWidget *>("Preview"), nullptr);
+}
+
+TEST_F(PreviewTest, AWholeProjectReachesThePaperOnceInOrderAndInsideTheMargins)
+{
+    addSampleProject();
+    openProject(1);
+    menu("Stampa");
+    expectPageSetUp(*this);
+    click("AvviaStampa");
+    choose("cboPageNo", 1);
+    expectTidy("anteprima-100");
+    click("Pic1");
+    expectTidy("anteprima-150");
+    expectPrinterChoice(*this, pdf);
+    expectPaperChoice(*this);
+    click("cmdPrint");
+
+    const QList<PdfPage> pages = readPdf(pdf);
+    EXPECT_GT(pages.size(), 15);
+    QString printed;
+    for (const PdfPage &page : pages) {
+        const double margin = 19.7 * twipsPerMillimetre;
+        EXPECT_TRUE(QRectF({}, page.size).adjusted(margin, margin, -margin, -margin).contains(page.inked))
+            << "empty or overflowing: page " << &page - pages.data() + 1;
+        printed += page.words.join("");
+    }
+    // Without what the layout decides: blanks and the dots that lead to a tab stop.
+    const QRegularExpression layout("[\\s.]", QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_EQ(printed.remove(layout), richtext::readRtfFile(programFolder() + "/Progetto1.rtf").text().remove(layout));
 }
 
 } // namespace
