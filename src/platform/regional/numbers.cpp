@@ -123,7 +123,9 @@ std::optional<double> parseNumber(QStringView text)
             return std::nullopt;
     }
 
-    const std::optional<double> magnitude = fromDigits(digits);
+    std::optional<double> magnitude = fromDigits(digits);
+    if (magnitude && digits.size() > significantDigits)
+        magnitude = fromDigits(QByteArray::number(*magnitude, 'G', significantDigits).toStdString());
     return magnitude && negative && *magnitude != 0 ? -*magnitude : magnitude;
 }
 

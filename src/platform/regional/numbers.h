@@ -9,7 +9,8 @@
 namespace velmora::regional {
 
 /// The number that a text stands for. Thousands separators count only where they belong, so that "12.50" under Italian
-/// settings is no number rather than 1250. A sign, an exponent and a euro sign are understood. Always finite.
+/// settings is no number rather than 1250. A sign, an exponent and a euro sign are understood. Always finite,
+/// and of no more digits than plainNumber() shows, so that a number counts the same once it has been stored.
 std::optional<double> parseNumber(QStringView text);
 
 /// Up to 15 significant digits, with the regional decimal sign and no grouping.
