@@ -45,8 +45,9 @@ QPoint reveal(QAbstractItemView *view, int row, int column = 0)
 
 QWidget *keyboardTarget()
 {
-    QWidget *target =
-        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    QWidget *target = QApplication::focusWidget();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        target = popup->focusWidget() ? popup->focusWidget() : popup;
     require(target != nullptr, "No control has the focus");
     return target;
 }

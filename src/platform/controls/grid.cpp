@@ -16,8 +16,8 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
     auto *delegate = new GridDelegate(m_model, this);
     setItemDelegate(delegate);
 
-    setSelectionMode(SingleSelection);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    setSelectionMode(NoSelection); // the delegate marks the current cell
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -101,10 +101,19 @@ void Grid::focusInEvent(QFocusEvent *event)
 void Grid::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (state() != EditingState && key == Qt::Key_Delete)
-        m_model->setData(currentIndex(), QString());
-    else if (state() != EditingState && (key == Qt::Key_Return || key == Qt::Key_Enter))
-        edit(currentIndex(), AllEditTriggers, nullptr);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool listKey = key == Qt::Key_F4 || (key == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    const QModelIndex cell = currentIndex();
+    if (state() == EditingState || !cell.isValid())
+        QTableView::keyPressEvent(event);
+    else if (key == Qt::Key_Delete)
+        m_model->setData(cell, QString());
+    else if ((enter || listKey) && hasChoices(cell))
+        dropDown(cell);
+    else if (enter)
+        edit(cell, AllEditTriggers, nullptr);
+    else if (event->matches(QKeySequence::Paste))
+        edit(cell, AnyKeyPressed, event);
     else
         QTableView::keyPressEvent(event);
 }
@@ -151,9 +160,14 @@ bool Grid::isBlankFrom(int row) const
         [](const QStringList &cells) { return std::ranges::all_of(cells, &QString::isEmpty); });
 }
 
+bool Grid::hasChoices(const QModelIndex &index) const
+{
+    return !m_model->columns()[index.column()].choices.isEmpty();
+}
+
 void Grid::dropDown(const QModelIndex &index)
 {
-    if (m_model->columns()[index.column()].choices.isEmpty())
+    if (!hasChoices(index))
         return;
     edit(index, AllEditTriggers, nullptr);
     if (auto *list = qobject_cast<QComboBox *>(indexWidget(index)))

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-/// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit,
-/// Enter and Tab commit it, Delete empties a cell. Tab walks the editable cells and leaves where the entries end.
+/// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit;
+/// Enter, Tab and the arrows up and down commit it; Delete empties a cell. Tab walks the editable cells and leaves
+/// where the entries end. A drop-down cell takes its items' initials, and opens its list on a click or on Enter.
 class Grid : public QTableView
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;
 
+    /// Typing on a read-only cell must not move the cursor to another row.
+    void keyboardSearch(const QString &) override {}
+
 signals:
     /// The user changed a cell's text.
     void cellEdited(int row, int column);
@@ -48,6 +52,7 @@ protected:
 private:
     QModelIndex nextEditable(int position, int step) const;
     bool isBlankFrom(int row) const;
+    bool hasChoices(const QModelIndex &index) const;
     void dropDown(const QModelIndex &index);
 
     GridModel *m_model;

@@ -6,8 +6,32 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace velmora {
+
+namespace {
+
+/// Signals only what is picked from its open list. While it is closed the arrows are left to the grid.
+class ChoiceEditor : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool arrow = event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down;
+        if (arrow && !event->modifiers().testFlag(Qt::AltModifier)) {
+            event->ignore();
+            return;
+        }
+        const QSignalBlocker typing(this);
+        QComboBox::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 GridDelegate::GridDelegate(const GridModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
@@ -18,8 +42,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     QStyleOptionViewItem cell = option;
     // The current cell is marked only in the grid that takes the typing.
-    if (!option.widget->hasFocus())
-        cell.state.setFlag(QStyle::State_Selected, false);
+    cell.state.setFlag(QStyle::State_Selected, option.state.testFlag(QStyle::State_HasFocus));
 
     if (!m_model->columns()[index.column()].choices.isEmpty()) {
         const int size = option.fontMetrics.height() * 2 / 3;
@@ -41,11 +64,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         box->setAlignment(column.alignment | Qt::AlignVCenter);
         return box;
     }
-    auto *list = new QComboBox(parent);
+    auto *list = new ChoiceEditor(parent);
     list->addItems(column.choices);
     list->setMaxVisibleItems(list->count());
     list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0));
-    connect(list, &QComboBox::activated, this, &GridDelegate::commitChoice);
+    connect(list, &QComboBox::activated, this, &GridDelegate::finishChoice);
     return list;
 }
 
@@ -75,16 +98,21 @@ bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
     if (!tab && key != Qt::Key_Return && key != Qt::Key_Enter)
         return QStyledItemDelegate::eventFilter(editor, event);
 
-    emit commitData(static_cast<QWidget *>(editor));
-    emit closeEditor(static_cast<QWidget *>(editor));
+    finish(static_cast<QWidget *>(editor));
     if (tab)
         emit tabbed(key == Qt::Key_Tab && !static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ShiftModifier));
     return true;
 }
 
-void GridDelegate::commitChoice()
+void GridDelegate::finish(QWidget *editor)
 {
-    emit commitData(static_cast<QWidget *>(sender()));
+    emit commitData(editor);
+    emit closeEditor(editor);
+}
+
+void GridDelegate::finishChoice()
+{
+    finish(static_cast<QWidget *>(sender()));
 }
 
 } // namespace velmora

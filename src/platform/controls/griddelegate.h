@@ -27,7 +27,8 @@ protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
 
 private:
-    void commitChoice();
+    void finish(QWidget *editor);
+    void finishChoice();
 
     const GridModel *m_model;
 };

@@ -1,0 +1,135 @@
+#include "platform/controls/grid.h"
+
+#include "support/velmoratest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace velmora::test {
+namespace {
+
+/// A grid of two rows between two boxes, in a window of its own, with the cursor in its first editable cell.
+class GridEditing : public VelmoraTest
+{
+protected:
+    GridEditing()
+    {
+        constexpr auto readOnly = GridColumn::Access::ReadOnly;
+        grid = new Grid("grid",
+            {{"Label", 1, Qt::AlignLeft, readOnly}, {"Text"},
+                {.header = "Choice", .choices = {"Affitto", "Acquisto", "Noleggio"}},
+                {"Total", 1, Qt::AlignRight, readOnly}});
+        grid->setRows({{"first", "a"}, {"second", "b"}});
+        QObject::connect(grid, &Grid::cellEdited, [this] { ++edits; });
+
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        window.show();
+        window.activateWindow();
+        before->setFocus();
+        settle();
+        type("\t");
+    }
+
+    QString content() const { return grid->rows()[0].join('|') + ' ' + grid->rows()[1].join('|'); }
+    QPoint cursor() const { return {grid->currentIndex().column(), grid->currentIndex().row()}; }
+
+    QWidget window;
+    QLineEdit *before = new QLineEdit;
+    QLineEdit *after = new QLineEdit;
+    Grid *grid;
+    int edits = 0;
+};
+
+TEST_F(GridEditing, TypingReplacesACellAndEveryWayOutButEscapeCommitsOnce)
+{
+    type("12\n");
+    EXPECT_EQ(content(), "first|12|| second|b||");
+    EXPECT_EQ(cursor(), QPoint(1, 0));
+    type("lost");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(content(), "first|12|| second|b||");
+    type("down");
+    press(Qt::Key_Down);
+    type("tab\t");
+    EXPECT_EQ(content(), "first|down|| second|tab||");
+    EXPECT_EQ(cursor(), QPoint(2, 1));
+
+    press(Qt::Key_Left);
+    type("menu");
+    Grid::finishEditingIn(&window);
+    EXPECT_EQ(content(), "first|down|| second|menu||");
+    type("click");
+    click(after);
+    EXPECT_EQ(content(), "first|down|| second|click||");
+    EXPECT_EQ(edits, 5);
+}
+
+TEST_F(GridEditing, DeleteAndPasteActOnTheCurrentCellUnlessItIsReadOnly)
+{
+    press(Qt::Key_Delete);
+    press(Qt::Key_Down);
+    QApplication::clipboard()->setText("1.234");
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Period, Qt::KeypadModifier);
+    type("5\n");
+    EXPECT_EQ(content(), "first||| second|1.234,5||");
+
+    press(Qt::Key_Left);
+    press(Qt::Key_Delete);
+    type("f\n");
+    EXPECT_EQ(content(), "first||| second|1.234,5||");
+    EXPECT_EQ(cursor(), QPoint(0, 1));
+}
+
+TEST_F(GridEditing, ADropDownCellTakesOnlyItsItems)
+{
+    type("\tzz\n");
+    EXPECT_EQ(edits, 0);
+    type("acq");
+    press(Qt::Key_Down);
+    EXPECT_EQ(content(), "first|a|Acquisto| second|b||");
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    EXPECT_EQ(content(), "first|a|Acquisto| second|b|Noleggio|");
+    EXPECT_TRUE(grid->hasFocus());
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_EQ(content(), "first|a|Affitto| second|b|Noleggio|");
+}
+
+TEST_F(GridEditing, TabWalksTheEditableCellsAndLeavesAtEitherEnd)
+{
+    type("x");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+    type("\t\t\t");
+    EXPECT_EQ(cursor(), QPoint(1, 1));
+    type("\tn\t");
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(content(), "first|x|| second|b|Noleggio|");
+}
+
+TEST_F(GridEditing, NewRowsDropAnEditUnderWay)
+{
+    type("stale");
+    grid->setRows({{"third", "c"}, {"fourth", "d"}});
+    settle();
+    grid->finishEditing();
+    EXPECT_EQ(content(), "third|c|| fourth|d||");
+    EXPECT_EQ(edits, 0);
+}
+
+} // namespace
+} // namespace velmora::test
