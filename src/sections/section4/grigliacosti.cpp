@@ -72,7 +72,7 @@ QList<QStringList> GrigliaCosti::Ricalcolate(int riga, int colonna) const
 
 void GrigliaCosti::Conferma(int riga, const QString &totale)
 {
-    setCell(riga, int(m_descrizione.colonne.size()) - 1, totale);
+    setCell(riga, m_descrizione.colonnaTotale(), totale);
     if (m_descrizione.aperta() && riga == rowCount() - 1)
         appendRow();
 }

@@ -77,6 +77,7 @@ struct DescrizioneGriglia
     QStringList preimpostata;
 
     bool aperta() const { return righeFisse.isEmpty(); }
+    int colonnaTotale() const { return int(colonne.size()) - 1; }
 };
 
 const std::array<DescrizioneGriglia, NumeroGriglie> &Griglie();

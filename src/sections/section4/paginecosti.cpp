@@ -48,9 +48,9 @@ Items Destinatari(VistaScheda &v)
 Item Selezione(VistaScheda &v)
 {
     TextBox *costo = nullptr;
-    const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(3),
-        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(3),
-        v.Casella("Text1(6)", "Costo", "SelezioneImporto").width(8).as(costo), stretch(),
+    const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(5),
+        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5),
+        v.Casella("Text1(6)", "Costo", "SelezioneImporto").as(costo), stretch(),
         v.Somma("Text23", "Totale", &Totali::selezione)});
     costo->setValidation([costo] {
         costo->setText(TestoImporto(Value(costo->text()).number()));
@@ -72,10 +72,11 @@ Items Preparazione(VistaScheda &v)
         heading("4B Preparazione delle Attività (Altri Costi)"),
         Riquadro(v, "Spese per...", RisorsePreparazione, "Text9"),
         Selezione(v),
-        ADestra(v.Casella("Text32", "Promozione, Sensibilizzazione, Informazione, Diffusione", "Pubblicita")),
+        frame({}, {},
+            {ADestra(v.Casella("Text32", "Promozione, Sensibilizzazione, Informazione, Diffusione", "Pubblicita"))}),
         frame({}, "Spese per la Commissione esami finali",
-            {row({v.Casella("Text1(26)", "Gettone di Presenza Componenti", "Gettone").width(7),
-                v.Casella("Text1(25)", "Spese di Trasferta", "Trasferta").width(7), stretch(),
+            {row({v.Casella("Text1(26)", "Gettone di Presenza Componenti", "Gettone").width(8),
+                v.Casella("Text1(25)", "Spese di Trasferta", "Trasferta").width(8), stretch(),
                 v.Somma("Text7", "Totale", &Totali::commissione)})}),
     };
 }

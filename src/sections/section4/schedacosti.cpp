@@ -5,7 +5,6 @@
 #include "platform/system/error.h"
 
 #include <cmath>
-#include <limits>
 #include <span>
 
 namespace velmora {
@@ -30,13 +29,9 @@ double AlCentesimo(double importo)
     return regional::roundTo(importo, 2);
 }
 
-/// A stored number comes back with 15 digits, so no more than those may count.
 double Numero(const QString &testo)
 {
-    const double numero = regional::parseNumber(testo).value_or(0);
-    if (testo.size() <= std::numeric_limits<double>::digits10)
-        return numero;
-    return regional::parseNumber(regional::plainNumber(numero)).value_or(numero);
+    return regional::parseNumber(testo).value_or(0);
 }
 
 double Casella(const SchedaCosti &scheda, const QString &campo)
@@ -105,12 +100,10 @@ double TotaleRiga(const QStringList &riga)
 Totali CalcolaTotali(const SchedaCosti &scheda)
 {
     Totali t;
-    t.speseGenerali = SommaCaselle(scheda, SpeseGenerali);
+    t.speseGenerali = SommaCaselle(scheda, SpeseGenerali); // its grid adds to it
     for (const DescrizioneGriglia &griglia : Griglie()) {
         double &totale = t.*griglia.totale;
-        for (const QStringList &riga : scheda[griglia.griglia])
-            totale += TotaleRiga(riga);
-        totale = AlCentesimo(totale);
+        totale = AlCentesimo(totale + SommaColonna(scheda[griglia.griglia], griglia.colonnaTotale()));
     }
 
     t.assicurazioni = AlCentesimo(SommaCaselle(scheda, Assicurazioni));

@@ -1,12 +1,217 @@
-#include "support/velmoratest.h"
+#include "sezione4test.h"
+
+#include "platform/controls/workspace.h"
 
 namespace velmora::test {
 namespace {
 
-class Sezione4 : public VelmoraTest
-{};
+constexpr auto deletionQuestion = "I valori riguardano le tabelle contenute nella Sezione 4.";
 
-TEST_F(Sezione4, EveryPageIsTidy)
+class Sezione4 : public Sezione4Test
+{
+protected:
+    /// An insurance of 100, a line of 24 and an attachment, saved; ends on the list of actions.
+    void fillAction()
+    {
+        choose("List1(1)", 0);
+        click("ButTotaleGenerale");
+        enterLine("VSFlexGrid3", 0, "1\tStatuto");
+        back(9);
+        enter("Text1(0)", "100");
+        enterLine("VSFlexGrid2(0)", 0, "2\t3\t4");
+        back();
+    }
+
+    /// The action's total, and how many cost lines and attachments the archive holds.
+    QString stored() const
+    {
+        return row("SELECT (SELECT vocispesa FROM SpeseSez3 WHERE IDSEZ3 = 7),"
+                   " (SELECT count(*) FROM SpeseRaggiungimento), (SELECT count(*) FROM ElencoAllegati)");
+    }
+};
+
+TEST_F(Sezione4, EachActionOpensItsOwnSheetAndKeepsItsOwnDescription)
+{
+    EXPECT_THAT(items("List1(2)"), ElementsAre("Work experience", "Formazione"));
+    EXPECT_EQ(cells("VSFlexGrid6").first(), "Docenti|Interno||||");
+    fillAction();
+
+    doubleClick("List1(2)", 1);
+    EXPECT_TRUE(onPage(1));
+    EXPECT_EQ(text("Text1(0)"), "0");
+    EXPECT_EQ(text("Text32"), "0");
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("|||"));
+    EXPECT_EQ(cells("VSFlexGrid4").first(), "Amministrazione|Esterno|0|0|0|0,00");
+    enter("Text1(0)", "1234,5");
+    back();
+    EXPECT_THAT(items("List1(2)"), ElementsAre("Work experience", "Formazione ->Tot €. 1.234,50"));
+
+    // Past the empty third list, and back.
+    type("\t\t");
+    EXPECT_EQ(focusedControl(), "ButTotaleGenerale");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("Label2(0)"), "Work experience");
+    menu("Stampa");
+    menu("Sezione4");
+    restart();
+    EXPECT_THAT(rows("SELECT IDSEZ3, DescrizioneAzione, vocispesa FROM SpeseSez3"),
+        ElementsAre("7|Formazione|124.0", "9|Work experience|0.0", "70000|Formazione|1234.5"));
+}
+
+TEST_F(Sezione4, TheLastPageAddsUpTheActions)
+{
+    expectMessage("Selezionare un azione", QMessageBox::Ok, "Totale Generale delle Azioni");
+    click("ButTotaleGenerale");
+    sql("UPDATE SpeseSez3 SET vocispesa = 876, INAIL = 876 WHERE IDSEZ3 = 9;"
+        "INSERT INTO SpeseSez3 (Id, vocispesa) VALUES (2, 5000)");
+    fillAction();
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "1000.0");
+
+    choose("List1(2)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_TRUE(onPage(10));
+    EXPECT_FALSE(isShown("Command2(10)"));
+    EXPECT_EQ(text("Text22"), "1.000,00");
+    EXPECT_EQ(text("Text30"), "0");
+    back();
+    EXPECT_EQ(text("Text26"), "876,00");
+
+    sql("UPDATE Secondario SET AllievePreviste = 3, AllieviPrevisti = 2, OreTeoria = 10.5, OrePrevEsercit = 4");
+    forward();
+    EXPECT_THAT((QStringList{text("Text27"), text("Text28"), text("Text29"), text("Text30")}),
+        ElementsAre("3", "14,5", "2", "333,33"));
+}
+
+TEST_F(Sezione4, OnlyAnAttachmentWithoutANumberIsLeftOutAndTabLeavesTheGrowingList)
+{
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("|"));
+    type("\t\t\t\t\t1\tStatuto\t\tSenza numero\t-3\tNegativo\t4\t\t\t\t");
+    EXPECT_EQ(focusedControl(), "Command1(10)");
+    menu("Sezione4");
+    EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("1|Statuto", "4|", "|"));
+    EXPECT_THAT(rows("SELECT * FROM ElencoAllegati"), ElementsAre("1|1.0|Statuto", "1|4.0|"));
+}
+
+TEST_F(Sezione4, DeletingValuesLeavesTheFixedAmountsAndTheirTotal)
+{
+    fillAction();
+    expectMessage("Selezionare un azione", QMessageBox::Ok, "Elimina valori azione");
+    click("EliminaValoriSez4");
+    choose("List1(1)", 0);
+    expectMessage(deletionQuestion, QMessageBox::Cancel);
+    click("EliminaValoriSez4");
+    EXPECT_EQ(stored(), "124.0|1|1");
+
+    // Another action's, while this one is open.
+    menu("Sezione1");
+    menu("Sezione4");
+    choose("List1(2)", 0);
+    expectMessage(deletionQuestion);
+    click("EliminaValoriSez4");
+    menu("Sezione1");
+    EXPECT_EQ(stored(), "124.0|1|1");
+
+    menu("Sezione4");
+    choose("List1(1)", 0);
+    choose("List1(2)", 0);
+    expectMessage(deletionQuestion);
+    click("EliminaValoriSez4");
+    EXPECT_THAT(items("List1(1)"), ElementsAre("Formazione ->Tot €. 100,00"));
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "100.0");
+    restart();
+    EXPECT_EQ(stored(), "100.0|0|1");
+}
+
+TEST_F(Sezione4, ACellStillBeingEditedIsSavedWhateverEndsTheWork)
+{
+    fillAction();
+    const std::vector<std::function<void()>> ways = {[&] { forward(); }, [&] { menu("Sezione1"); },
+        [&] { menu("Sezione4"); }, [&] { menu("Stampa"); }, [&] { mainWindow().workspace().current()->close(); },
+        [&] { restart(); }};
+    for (int amount = 10; const auto &leave : ways) {
+        menu("Sezione4");
+        openAction();
+        clickCell("VSFlexGrid2(0)", 0, 0);
+        type(QString::number(++amount));
+        leave();
+        EXPECT_EQ(storedTotal().toDouble(), 100 + amount * 12) << amount;
+    }
+}
+
+TEST_F(Sezione4, NothingIsWrittenForAnActionThatDoesNotExist)
+{
+    const QString before = row("SELECT * FROM SpeseSez3") + row("SELECT TotaleGenerale FROM Secondario");
+    menu("Sezione1");
+    EXPECT_EQ(row("SELECT * FROM SpeseSez3") + row("SELECT TotaleGenerale FROM Secondario"), before);
+
+    menu("Sezione4");
+    fillAction();
+    menu("Sezione1");
+    sql("DELETE FROM SpeseSez3 WHERE IDSEZ3 = 7; DELETE FROM SpeseRaggiungimento; UPDATE Azioni SET Azione1 = 0");
+    restart();
+    EXPECT_EQ(stored(), "NULL|0|1");
+}
+
+TEST_F(Sezione4, ASaveThatFailsHalfwayWritesNothingAndKeepsThePage)
+{
+    fillAction();
+    openAction();
+    enterLine("VSFlexGrid2(0)", 1, "1\t1\t1");
+    sql("CREATE TRIGGER Guasto BEFORE INSERT ON ElencoAllegati BEGIN SELECT RAISE(ABORT, 'guasto'); END");
+    expectMessage("");
+    forward();
+    EXPECT_TRUE(onPage(1));
+    EXPECT_EQ(stored(), "124.0|1|1");
+
+    sql("DROP TRIGGER Guasto");
+    forward();
+    EXPECT_EQ(stored(), "125.0|2|1");
+}
+
+TEST_F(Sezione4, ALoadThatFailsIsNeverFollowedByASave)
+{
+    fillAction();
+    doubleClick("List1(2)", 0);
+    back();
+    const auto whileBroken = [this](const std::function<void()> &load) {
+        sql("ALTER TABLE SpeseStages RENAME TO Guasta");
+        expectMessage("");
+        load();
+        sql("ALTER TABLE Guasta RENAME TO SpeseStages");
+        EXPECT_TRUE(onPage(0));
+        menu("Sezione1");
+        EXPECT_EQ(stored(), "124.0|1|1");
+    };
+    whileBroken([this] { openAction(); });
+
+    menu("Sezione4");
+    openAction();
+    menu("Sezione1");
+    whileBroken([this] { menu("Sezione4"); });
+}
+
+TEST_F(Sezione4, ThePrintPageSavesNothingAndTheNextActivationStartsAfresh)
+{
+    fillAction();
+    menu("Stampa");
+    EXPECT_TRUE(onPage(11));
+    menu("Sezione1");
+    EXPECT_EQ(stored(), "124.0|1|1");
+
+    menu("Sezione4");
+    EXPECT_TRUE(onPage(0));
+    openAction();
+    enter("Text1(0)", "200");
+    back();
+    EXPECT_EQ(stored(), "224.0|1|1");
+}
+
+using Sezione4Pagine = VelmoraTest;
+
+TEST_F(Sezione4Pagine, EveryPageIsTidy)
 {
     addSampleProject();
     openProject(1);

@@ -1,0 +1,213 @@
+#include "sezione4test.h"
+
+#include "frame/valori.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/textbox.h"
+
+#include <random>
+
+namespace velmora::test {
+namespace {
+
+class Sezione4Totali : public Sezione4Test
+{
+protected:
+    /// Expects "box=text" of each box, with the texts given in Italian and shown in the current settings.
+    void expectBoxes(const QString &boxes) const
+    {
+        for (const QString &pair : boxes.split(' '))
+            EXPECT_EQ(text(pair.section('=', 0, 0)), localized(pair.section('=', 1))) << pair.toStdString();
+    }
+
+    static QString localized(QString italian)
+    {
+        if (QLocale().decimalPoint() == ".")
+            italian.replace('.', '#').replace(',', '.').replace('#', ',');
+        return italian;
+    }
+};
+
+class Sezione4SchedaIntera : public Sezione4Totali, public testing::WithParamInterface<const char *>
+{
+    RegionalSettings m_settings{GetParam()};
+};
+
+// A blank is Tab. A grid that grows is left by tabbing through its empty line.
+constexpr std::array wholeSheet = {
+    "2,5 10 4 3 9,6 100 1 310 4 2 250 3 5 3 80 4 7,125 3 690,5 1.345 2,4 12 50 4,5 4 50    6 30 15    32 3 6    ",
+    "5 30 4    38 4 3    i 2 40 45 e 1 35 40 i 1 30 42 2 12 45,5 850,25 620 180 ",
+    "Banco 6 af 68 6,5      Manuali 12 ac 34     ",
+    "Camici 30 ac 46,5     Cavi 6 al 115     ",
+    "1 2 3 4 5 6 7 8 9 10 11 12 13,01 Pulizia 480 Sconto -35,5   ",
+    "i 1 120 22 e 1 160 16 i 1 60 12 e 1 24 18 14 1 12    11 2 12    65 1 2    ",
+    "do e 2 102 70 t i 2 200 24      ",
+    "21 2 16    13 2 16    72 1 6    ",
+};
+
+TEST_P(Sezione4SchedaIntera, TypedFromTheKeyboardItAddsUpAsByHandAndComesBackTheSame)
+{
+    sql("UPDATE SpeseSez3 SET RimborsoStageOspitante = 100 WHERE IDSEZ3 = 7");
+    press(Qt::Key_Return);
+    for (int page = 1; const char *entries : wholeSheet) {
+        type(localized(entries).replace(' ', '\t'));
+        ASSERT_EQ(focusedControl(), QString("Command1(%1)").arg(page++));
+        type("\t\n");
+    }
+
+    const QString totals =
+        "Text2=6.985,50 Text3=2.035,50 Text4=2.340,00 Text5=2.700,00 Text6=576,00 Text20=600,00 Text21=456,00 "
+        "Text9=6.260,00 Text23=1.092,00 Text7=800,00 Text16=2.652,00 Text17=408,00 Text19=1.395,00 Text18=690,00 "
+        "Text1(8)=535,51 Text15=6.352,00 Text12=168,00 Text13=264,00 Text14=130,00 Text33=23.880,00 Text11=672,00 "
+        "Text10=416,00 Text8=432,00 "
+        "Text24(0)=6.985,50 Text24(1)=2.035,50 Text24(2)=5.616,00 Text24(3)=1.156,00 Text25(0)=15.793,00 "
+        "Text24(4)=6.260,00 Text24(5)=850,25 Text24(6)=1.092,00 Text24(15)=800,00 Text25(1)=9.002,25 "
+        "Text24(8)=2.652,00 Text24(9)=408,00 Text24(10)=1.395,00 Text24(11)=690,00 Text24(12)=535,51 "
+        "Text24(7)=6.914,00 Text25(2)=12.594,51 Text24(13)=23.880,00 Text24(14)=1.520,00 Text25(3)=25.400,00 "
+        "Text26=62.789,76";
+    expectBoxes(totals);
+    EXPECT_EQ(text("Label7"), "Altre 3 Azioni da definire");
+    click("Command3");
+    EXPECT_THAT(items("List1(1)"), ElementsAre("Formazione ->Tot €. " + localized("62.789,76")));
+
+    EXPECT_EQ(row("SELECT * FROM SpeseSez3 WHERE IDSEZ3 = 7"),
+        QString("7|1|Formazione|62789.76|690.5|1345.0|2.0|10.0|4.0|3.0|9.6|100.0|1.0|310.0|4.0|2.0|250.0|3.0|5.0|3.0|"
+                "80.0|4.0|7.125|3.0|100.0|1|2.0|40.0|45.0|2|1.0|35.0|40.0|1|1.0|30.0|42.0|2.0|12.0|45.5|850.25|620.0|"
+                "180.0|1.0|2.0|3.0|4.0|5.0|6.0|7.0|8.0|9.0|10.0|11.0|12.0|13.01|1|1.0|120.0|22.0|2|1.0|160.0|16.0|"
+                "1|1.0|60.0|12.0|2|1.0|24.0|18.0"));
+    EXPECT_THAT(rows("SELECT * FROM AttrezzatureMateriale"),
+        ElementsAre("7|0|Banco|6.0|Affitto|68.0|6.5|2652.0", "7|1|Manuali|12.0|Acquisto|NULL|34.0|408.0",
+            "7|2|Camici|30.0|Acquisto|NULL|46.5|1395.0", "7|3|Cavi|6.0|Altro|NULL|115.0|690.0"));
+    EXPECT_THAT(rows("SELECT * FROM MaterialiServizi"), ElementsAre("7|1|Pulizia|480.0", "7|1|Sconto|-35.5"));
+    EXPECT_THAT(rows("SELECT * FROM SpeseRaggiungimento"),
+        ElementsAre("7|0|2.4|12.0|50.0|1440.0", "7|0|4.5|4.0|50.0|900.0", "7|1|6.0|30.0|15.0|2700.0",
+            "7|2|32.0|3.0|6.0|576.0"));
+    EXPECT_THAT(rows("SELECT * FROM SpeseRisorse"),
+        ElementsAre("7|Docenti|0|2.0|102.0|70.0|14280.0", "7|Tutors|-1|2.0|200.0|24.0|9600.0"));
+    EXPECT_THAT(rows("SELECT * FROM SpeseStages"), ElementsAre("7|0|5.0|30.0|4.0|600.0", "7|1|38.0|4.0|3.0|456.0"));
+    EXPECT_THAT(rows("SELECT * FROM SpeseViaggioDocenti"),
+        ElementsAre("7|0|14.0|1.0|12.0|168.0", "7|1|11.0|2.0|12.0|264.0", "7|2|65.0|1.0|2.0|130.0",
+            "7|3|72.0|1.0|6.0|432.0", "7|4|13.0|2.0|16.0|416.0", "7|5|21.0|2.0|16.0|672.0"));
+
+    restart();
+    openProject(1);
+    menu("Sezione4");
+    openAction();
+    expectBoxes(totals + " Text1(1)=1345 Text32=850,25");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), localized("Indennità Disoccupati|2|10|4|80,00"));
+    EXPECT_EQ(cells("VSFlexGrid8").first(), localized("Progettazione|Interno|2|40|45|3.600,00"));
+    EXPECT_THAT(cells("VSFlexGrid6"),
+        ElementsAre(
+            localized("Docenti|Esterno|2|102|70|14.280,00"), localized("Tutors|Interno|2|200|24|9.600,00"), "|||||"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Sezione4SchedaIntera, testing::Values("it_IT", "en_US"));
+
+TEST_F(Sezione4Totali, RandomSheetsHaveOneTotalOnScreenInTheArchiveInTheListAndWhenReopened)
+{
+    std::mt19937 random(4);
+    const auto entry = [&random]() -> QString {
+        const auto below = [&random](unsigned limit) { return QString::number(random() % limit); };
+        const QStringList entries = {"", "abc", "0", '-' + below(9), below(9) + ",5", "0,00" + below(10),
+            below(9) + ",00499999999999999", below(300) + ',' + below(10000), below(300), below(300), "1." + below(9)};
+        return entries[random() % entries.size()];
+    };
+
+    for (int sheet = 0; sheet < 12; ++sheet) {
+        openAction();
+        for (int page = 1; page <= 8; ++page) {
+            const QWidget *frame = find(QString("Frame1(%1)").arg(page));
+            for (TextBox *box : frame->findChildren<TextBox *>()) {
+                if (box->isEnabled())
+                    box->setText(entry());
+            }
+            for (const Grid *grid : frame->findChildren<Grid *>()) {
+                QAbstractItemModel *cells = grid->model();
+                for (int cell = 0; cell < std::min(cells->rowCount(), 6) * cells->columnCount(); ++cell)
+                    cells->setData(cells->index(cell / cells->columnCount(), cell % cells->columnCount()), entry());
+            }
+        }
+        const QString typed = text("Text26");
+        back();
+        const double stored = storedTotal().toDouble();
+        EXPECT_EQ(TestoImporto(stored), typed);
+        EXPECT_THAT(items("List1(1)"), ElementsAre(stored > 0 ? "Formazione ->Tot €. " + typed : "Formazione"));
+        openAction();
+        EXPECT_EQ(text("Text26"), typed);
+        back();
+    }
+}
+
+TEST_F(Sezione4Totali, OnlyALineThatCostsNothingIsLeftOut)
+{
+    openAction();
+    enterLine("VSFlexGrid2(0)", 0, "10");
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("10|||0,00", "|||"));
+    enterLine("VSFlexGrid2(0)", 1, "-5\t2\t1");
+    enterLine("VSFlexGrid2(0)", 2, "9\t9\t9");
+    enterLine("VSFlexGrid2(0)", 3, "1,005\t1\t1");
+    enterLine("VSFlexGrid2(0)", 4, "1,005\t1\t1");
+    enterCell("VSFlexGrid2(0)", 2, 1, "");
+    EXPECT_EQ(text("Text4"), "-7,98");
+    back();
+    EXPECT_EQ(storedTotal(), "-7.98");
+    EXPECT_THAT(items("List1(1)"), ElementsAre("Formazione"));
+    openAction();
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("-5|2|1|-10,00", "1,005|1|1|1,01", "1,005|1|1|1,01", "|||"));
+}
+
+TEST_F(Sezione4Totali, TheSelectionIsALumpSumWithoutCountsAndItsCostCountsToTheCent)
+{
+    openAction();
+    forward();
+    const std::vector<std::array<const char *, 5>> cases = {
+        // subjects, hours, cost as typed; cost once left, total
+        {"", "0", "1500", "1.500,00", "1.500,00"},
+        {"3", "0", "1500", "1.500,00", "0,00"},
+        {"3", "10", "abc", "0,00", "0,00"},
+        {"30", "10", "20,004", "20,00", "6.000,00"},
+    };
+    for (const auto &[subjects, hours, cost, costShown, total] : cases) {
+        enter("Text1(4)", subjects);
+        enter("Text1(5)", hours);
+        enter("Text1(6)", cost);
+        EXPECT_EQ(text("Text23"), total);
+        type("\t");
+        EXPECT_EQ(text("Text1(6)"), costShown);
+        EXPECT_EQ(text("Text26"), total);
+    }
+}
+
+TEST_F(Sezione4Totali, DigitsThatWouldNotComeBackDoNotCount)
+{
+    openAction();
+    enter("Text1(0)", "100000000,0149996");
+    enter("Text1(1)", "-99999999");
+    const QString typed = text("Text26");
+    back();
+    openAction();
+    EXPECT_EQ(text("Text26"), typed);
+}
+
+TEST_F(Sezione4Totali, AnAmountTooLargeIsTakenBackWithAMessage)
+{
+    openAction();
+    enterLine("VSFlexGrid2(1)", 0, "2\t3\t4");
+    expectMessage("troppo grande");
+    enterCell("VSFlexGrid2(1)", 0, 1, "1e308");
+    EXPECT_THAT(cells("VSFlexGrid2(1)"), ElementsAre("2|3|4|24,00", "|||"));
+
+    // Each fits, their sum does not.
+    enter("Text1(0)", "9e11");
+    expectMessage("troppo grande");
+    enter("Text1(1)", "9e11");
+    EXPECT_EQ(text("Text1(1)"), "9e1");
+
+    clickCell("VSFlexGrid2(1)", 0, 0);
+    type("1e200");
+    expectMessage("troppo grande");
+    menu("Sezione1");
+    EXPECT_EQ(storedTotal(), "900000000114.0");
+}
+
+} // namespace
+} // namespace velmora::test
