@@ -25,7 +25,7 @@ constexpr int UltimoPasso = 150;
 /// A piece takes less time to make than the page to paint.
 constexpr std::chrono::milliseconds TraDueDisegni(50);
 
-const QString Preparazione = "Preparazione progetto per la stampa";
+constexpr auto Preparazione = "Preparazione progetto per la stampa";
 constexpr QColor RossoScuro(128, 0, 0);
 
 Item Riquadro(const QString &nome)
@@ -46,7 +46,7 @@ PaginaStampaProgetto::PaginaStampaProgetto(Stato &stato, Workspace &workspace)
     , m_workspace(workspace)
     , m_destinazione(new OptionGroup(this))
 {
-    QLayout *pagina = column({Intestazione(), Scelta(), Lavoro(), Comandi()}).layout;
+    QLayout *pagina = column({Intestazione(), Spiegazione(), Scelta(), Lavoro(), Comandi()}).layout;
     pagina->setContentsMargins(0, 0, 0, 0);
     pagina->setSpacing(fontMetrics().height());
     setLayout(pagina);
@@ -66,10 +66,10 @@ Item PaginaStampaProgetto::Intestazione()
     return intestazione;
 }
 
-Item PaginaStampaProgetto::Scelta()
+Item PaginaStampaProgetto::Spiegazione()
 {
     Label *cautela = nullptr;
-    const Item scelta = column({
+    const Item spiegazione = column({
         note("Il progetto, prima di essere stampato, deve essere costruito secondo le scelte effettuate dall'utente in "
              "fase di compilazione. La durata di questa fase di preparazione risente della complessità del progetto "
              "caricato e potrebbe durare qualche minuto. L'utente può scegliere la stampa del progetto o la "
@@ -81,15 +81,18 @@ Item PaginaStampaProgetto::Scelta()
                 "e quello informatico.")
             .named("Label10(0)")
             .as(cautela),
-        frame("Frame40", "Al termine della preparazione del progetto.......",
-            {
-                option(m_destinazione, "Option1", "Stampa progetto."),
-                option(
-                    m_destinazione, "Option2", "Prepara un testo RTF per utilizzare WordPad o WinWord per la stampa."),
-            }),
     });
     cautela->setColor(RossoScuro);
-    return scelta;
+    return spiegazione;
+}
+
+Item PaginaStampaProgetto::Scelta()
+{
+    return frame("Frame40", "Al termine della preparazione del progetto.......",
+        {
+            option(m_destinazione, "Option1", "Stampa progetto."),
+            option(m_destinazione, "Option2", "Prepara un testo RTF per utilizzare WordPad o WinWord per la stampa."),
+        });
 }
 
 Item PaginaStampaProgetto::Lavoro()
@@ -114,16 +117,16 @@ Item PaginaStampaProgetto::Comandi()
 
 void PaginaStampaProgetto::Mostra()
 {
+    m_avvia->setEnabled(false);
     m_numero->setText(QString::number(m_stato.IdProgetto));
-    m_oggetto->setText(m_stato.TabPrincipale["oggetto"].text());
+    m_oggetto->setText(m_stato.PosizionaProgetto() ? m_stato.TabPrincipale["oggetto"].text() : QString());
     m_destinazione->choose(Stampante);
 }
 
 void PaginaStampaProgetto::PreparaStampa()
 {
     m_stato.ModoStampa = false;
-    m_avvia->setEnabled(false);
-    m_statoLavoro->setText(Preparazione + " in corso");
+    m_statoLavoro->setText("Preparazione progetto per la stampa in corso");
     m_passi = PrimoPasso;
     m_fase->setText("Fase 1");
     Disegna();
@@ -137,7 +140,7 @@ void PaginaStampaProgetto::PreparaStampa()
     interruzione.dismiss();
 
     m_barra->setValue(UltimoPasso);
-    m_statoLavoro->setText(Preparazione + " ........");
+    m_statoLavoro->setText("Preparazione progetto per la stampa ........");
     m_fase->setText("Completata");
     m_avvia->setEnabled(true);
     m_avvia->setFocus();

@@ -27,6 +27,7 @@ public:
 
 private:
     form::Item Intestazione();
+    form::Item Spiegazione();
     form::Item Scelta();
     form::Item Lavoro();
     form::Item Comandi();

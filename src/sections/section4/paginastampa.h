@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// The last page of section 4, on which the printout is built. The window calls both functions, in this order, each
-/// time it is activated in print mode, with the project's two rows freshly read. Either may throw.
+/// time it is activated in print mode. Either may throw.
 class PaginaStampa : public QWidget
 {
 public:

@@ -4,7 +4,6 @@
 #include "frame/progetti.h"
 #include "platform/controls/events.h"
 #include "platform/controls/prompts.h"
-#include "platform/system/error.h"
 #include "sections/form/layout.h"
 #include "sections/section4/allegati.h"
 #include "sections/section4/archiviocosti.h"
@@ -80,8 +79,6 @@ void Sezione4Form::Stampa()
 {
     m_caricata = false;
     VoltaPagina(DellaStampa);
-    if (!m_stato.PosizionaProgetto())
-        throw Error(ProgettoInesistente);
     m_paginaStampa->Mostra();
     m_paginaStampa->PreparaStampa();
 }

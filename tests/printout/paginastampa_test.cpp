@@ -1,0 +1,164 @@
+#include "frame/tabelle.h"
+#include "platform/controls/workspace.h"
+#include "platform/richtext/rtfreader.h"
+#include "platform/system/files.h"
+#include "support/printdialogs.h"
+#include "support/velmoratest.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace velmora::test {
+namespace {
+
+class PaginaDiStampa : public VelmoraTest
+{
+protected:
+    PaginaDiStampa()
+    {
+        addSampleProject();
+        openProject(1);
+    }
+
+    QString document(int project = 1) const
+    {
+        return richtext::readRtfFile(programFolder() + QString("/Progetto%1.rtf").arg(project)).text();
+    }
+
+    QStringList financialPlan() const
+    {
+        QStringList all = rows("SELECT TotaleGenerale FROM Secondario; SELECT * FROM SpeseSez3;"
+                               "SELECT rowid, * FROM ElencoAllegati");
+        for (const char *table : TabelleDeiCosti)
+            all += rows(QString("SELECT rowid, * FROM ") + table);
+        return all;
+    }
+};
+
+TEST_F(PaginaDiStampa, ACompletedBuildAllowsOneStart)
+{
+    menu("Stampa");
+    EXPECT_EQ(text("Label13"), "1");
+    EXPECT_EQ(text("Label9"), row("SELECT oggetto FROM Principale"));
+    EXPECT_EQ(text("Label11"), "Preparazione progetto per la stampa ........");
+    EXPECT_EQ(text("Label8"), "Completata");
+    EXPECT_EQ(find<QProgressBar>("ProgressBar1")->value(), 150);
+    EXPECT_TRUE(document().contains("124.843,00"));
+    expectTidy("stampa");
+
+    click("Option2");
+    EXPECT_EQ(text("AvviaStampa"), "Prepara RTF");
+    expectMessage("Il testo generato si chiama Progetto1.rtf e si trova in " + programFolder(), QMessageBox::Ok,
+        "Generazione Testo");
+    click("AvviaStampa");
+    EXPECT_FALSE(isEnabled("AvviaStampa"));
+
+    menu("Sezione1");
+    menu("Stampa");
+    EXPECT_TRUE(isEnabled("AvviaStampa") && isChecked("Option1"));
+    EXPECT_EQ(text("AvviaStampa"), "Avvia Stampa");
+
+    click("Annulla");
+    EXPECT_EQ(currentWindow(), "");
+    menu("Sezione4");
+    EXPECT_TRUE(isShown("Frame1(0)"));
+}
+
+TEST_F(PaginaDiStampa, ANewBuildClosesThePreviewOfTheEarlierOne)
+{
+    const auto start = [this] {
+        menu("Stampa");
+        expectPageSetUp(*this, {});
+        click("AvviaStampa");
+        EXPECT_EQ(currentWindow(), "Preview");
+    };
+    start();
+    // The page set-up comes a second time only for a preview that is loaded afresh.
+    start();
+
+    mainWindow().workspace().unload({"Preview"});
+    EXPECT_TRUE(isShown("Frame1(0)") && !isShown("AvviaStampa"));
+}
+
+TEST_F(PaginaDiStampa, AfterAFailedBuildNothingCanBeStarted)
+{
+    const auto expectFailure = [this](const QString &message) {
+        // By way of another window, so that the page is the one of the build before.
+        mainWindow().workspace().open("IntroduzioneForm");
+        expectMessage(message);
+        menu("Stampa");
+        EXPECT_EQ(text("Label8"), "Interrotta");
+        EXPECT_FALSE(isEnabled("AvviaStampa") || state().ModoStampa);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    };
+    menu("Stampa");
+    files::remove(programFolder() + "/totale.rtf");
+    expectFailure("totale.rtf");
+
+    files::write(programFolder() + "/totale.rtf", "{\\rtf1}");
+    menu("Stampa");
+    EXPECT_TRUE(isEnabled("AvviaStampa"));
+    sql("DELETE FROM Principale");
+    expectFailure("Il Progetto non esiste");
+}
+
+TEST_F(PaginaDiStampa, AProjectNeverFilledInGetsItsRowsFromSectionsThatStayHidden)
+{
+    openProject(addProject());
+    menu("Stampa");
+    EXPECT_TRUE(document(2).contains("Nuovo Progetto"));
+    EXPECT_EQ(row("SELECT count(*) FROM TerziDelegati WHERE Id = 2"), "6");
+    EXPECT_EQ(mainWindow().workspace().shownWindows().size(), 1);
+}
+
+TEST_F(PaginaDiStampa, SectorsChosenAfterSection1WasLoadedArePrinted)
+{
+    ASSERT_THAT(items("List1"), testing::Not(testing::Contains("Pesca ed Acquacultura")));
+    sql("UPDATE DestinatariIntervento SET Settore16 = -1");
+    menu("Stampa");
+    EXPECT_TRUE(document().contains("Pesca ed Acquacultura"));
+}
+
+/// Calls back whenever the build's state is painted.
+struct PaintWatcher : QObject
+{
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == "Label11")
+            painted(watched->property("text").toString());
+        return false;
+    }
+
+    std::function<void(const QString &)> painted;
+};
+
+TEST_F(PaginaDiStampa, ThePageIsPaintedDuringABuildButWindowsSwitchOnlyAfterIt)
+{
+    // Stale values, which any save of section 4 would correct.
+    sql("UPDATE SpeseSez3 SET vocispesa = 1, DescrizioneAzione = 'Azione da definire';"
+        "UPDATE Secondario SET TotaleGenerale = 2");
+    const QStringList before = financialPlan();
+
+    QStringList phasesAtSwitch;
+    PaintWatcher watcher;
+    watcher.painted = [&](const QString &state) {
+        if (state.endsWith("in corso")) {
+            QTimer::singleShot(0, &watcher, [&] {
+                if (currentWindow() == "Sezione4Form")
+                    phasesAtSwitch << text("Label8");
+                mainWindow().workspace().open("Sezione1Form");
+            });
+        }
+    };
+    qApp->installEventFilter(&watcher);
+    menu("Stampa");
+    EXPECT_THAT(phasesAtSwitch, ElementsAre("Completata"));
+
+    restart();
+    EXPECT_EQ(financialPlan(), before);
+    EXPECT_TRUE(document().contains("124.843,00"));
+}
+
+} // namespace
+} // namespace velmora::test
