@@ -53,44 +53,64 @@ Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &co
     }
 }
 
-void LeggiRigheFisse(const Record &azione, const DescrizioneGriglia &griglia, QList<QStringList> &righe)
+void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 {
-    for (qsizetype r = 0; r < righe.size(); ++r) {
-        const QStringList &campi = griglia.righeFisse[r];
-        for (qsizetype c = 1; c < campi.size(); ++c)
-            righe[r][c] = TestoCella(griglia, griglia.colonne[c], azione[campi[c]]);
-        CalcolaRiga(griglia, righe[r]);
+    for (auto &[campo, testo] : scheda.caselle)
+        testo = regional::plainNumber(azione[campo].number());
+    scheda.caselle.at("Pubblicita") = ConvertiValore(azione["Pubblicita"], Conversione::Importo).text();
+
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {
+            const QStringList &campi = griglia.righeFisse[r];
+            QStringList &riga = scheda[griglia.griglia][r];
+            for (qsizetype c = 1; c < campi.size(); ++c)
+                riga[c] = TestoCella(griglia, griglia.colonne[c], azione[campi[c]]);
+            CalcolaRiga(griglia, riga);
+        }
     }
 }
 
-void RegistraRigheFisse(Record &azione, const DescrizioneGriglia &griglia, const QList<QStringList> &righe)
+void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
-    for (qsizetype r = 0; r < righe.size(); ++r) {
-        const QStringList &campi = griglia.righeFisse[r];
-        for (qsizetype c = 1; c < campi.size(); ++c)
-            azione.set(campi[c], ValoreRegistrato(griglia, griglia.colonne[c], righe[r][c]));
+    for (const auto &[campo, testo] : scheda.caselle)
+        azione.set(campo, ValoreCasella(campo, testo));
+
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {
+            const QStringList &campi = griglia.righeFisse[r];
+            for (qsizetype c = 1; c < campi.size(); ++c)
+                azione.set(campi[c], ValoreRegistrato(griglia, griglia.colonne[c], scheda[griglia.griglia][r][c]));
+        }
     }
 }
 
-void LeggiRighe(Database &archivio, qint64 idSez3, const DescrizioneGriglia &griglia, QList<QStringList> &righe)
+void RiempeSpese(Database &archivio, qint64 idSez3, SchedaCosti &scheda)
 {
-    for (const Record &registrata : archivio.select(griglia.tabella, Appartenenza(griglia, idSez3))) {
-        QStringList &riga = righe.emplace_back();
-        for (const ColonnaCosti &colonna : griglia.colonne)
-            riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
-    }
-}
-
-void AggiungiRighe(
-    Database &archivio, qint64 idSez3, const DescrizioneGriglia &griglia, const QList<QStringList> &righe)
-{
-    for (const QStringList &riga : righe) {
-        if (TotaleRiga(riga) == 0)
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        if (!griglia.aperta())
             continue;
-        Fields campi = Appartenenza(griglia, idSez3);
-        for (qsizetype c = 0; c < riga.size(); ++c)
-            campi.push_back({griglia.colonne[c].campo, ValoreRegistrato(griglia, griglia.colonne[c], riga[c])});
-        archivio.insert(griglia.tabella, campi);
+        for (const Record &registrata : archivio.select(griglia.tabella, Appartenenza(griglia, idSez3))) {
+            QStringList &riga = scheda[griglia.griglia].emplace_back();
+            for (const ColonnaCosti &colonna : griglia.colonne)
+                riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
+        }
+    }
+}
+
+void RegistraSpese(Database &archivio, qint64 idSez3, const SchedaCosti &scheda)
+{
+    CancellaRigheDiCosto(archivio, idSez3);
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        if (!griglia.aperta())
+            continue;
+        for (const QStringList &riga : scheda[griglia.griglia]) {
+            if (TotaleRiga(riga) == 0)
+                continue;
+            Fields campi = Appartenenza(griglia, idSez3);
+            for (qsizetype c = 0; c < riga.size(); ++c)
+                campi.push_back({griglia.colonne[c].campo, ValoreRegistrato(griglia, griglia.colonne[c], riga[c])});
+            archivio.insert(griglia.tabella, campi);
+        }
     }
 }
 
@@ -107,18 +127,9 @@ void RegistraConTotale(Database &archivio, Record &azione, const SchedaCosti &sc
 SchedaCosti LeggiScheda(Database &archivio, qint64 idSez3)
 {
     SchedaCosti scheda;
-    const std::optional<Record> azione = RigaAzione(archivio, idSez3);
-    if (!azione)
-        return scheda;
-
-    for (auto &[campo, testo] : scheda.caselle)
-        testo = regional::plainNumber((*azione)[campo].number());
-    scheda.caselle.at("Pubblicita") = ConvertiValore((*azione)["Pubblicita"], Conversione::Importo).text();
-    for (const DescrizioneGriglia &griglia : Griglie()) {
-        if (griglia.aperta())
-            LeggiRighe(archivio, idSez3, griglia, scheda[griglia.griglia]);
-        else
-            LeggiRigheFisse(*azione, griglia, scheda[griglia.griglia]);
+    if (const std::optional<Record> azione = RigaAzione(archivio, idSez3)) {
+        RiempeCampi(*azione, scheda);
+        RiempeSpese(archivio, idSez3, scheda);
     }
     return scheda;
 }
@@ -131,15 +142,8 @@ void RegistraScheda(Database &archivio, qint64 idSez3, const QString &descrizion
         return;
 
     azione->set("DescrizioneAzione", descrizione);
-    for (const auto &[campo, testo] : scheda.caselle)
-        azione->set(campo, ValoreCasella(campo, testo));
-    CancellaRigheDiCosto(archivio, idSez3);
-    for (const DescrizioneGriglia &griglia : Griglie()) {
-        if (griglia.aperta())
-            AggiungiRighe(archivio, idSez3, griglia, scheda[griglia.griglia]);
-        else
-            RegistraRigheFisse(*azione, griglia, scheda[griglia.griglia]);
-    }
+    RegistraCampi(*azione, scheda);
+    RegistraSpese(archivio, idSez3, scheda);
     RegistraConTotale(archivio, *azione, scheda);
     transazione.commit();
 }

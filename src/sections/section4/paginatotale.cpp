@@ -63,7 +63,7 @@ void PaginaTotale::MostraTotale(double totaleGenerale, const DatiGenerali &dati)
     m_costoMedio->setText(costoMedio ? TestoImporto(*costoMedio) : "0");
 }
 
-void PaginaTotale::MostraAllegati(QList<QStringList> allegati)
+void PaginaTotale::RiempeAllegati(QList<QStringList> allegati)
 {
     m_allegati->setRows(std::move(allegati));
     m_allegati->appendRow();

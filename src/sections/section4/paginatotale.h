@@ -16,7 +16,7 @@ public:
     form::Items Contenuto();
 
     void MostraTotale(double totaleGenerale, const DatiGenerali &dati);
-    void MostraAllegati(QList<QStringList> allegati);
+    void RiempeAllegati(QList<QStringList> allegati);
     const QList<QStringList> &Allegati() const;
 
 private:

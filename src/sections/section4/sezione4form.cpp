@@ -121,7 +121,7 @@ void Sezione4Form::RiempeTutto()
     RiempeTotaleGenerale();
     if (IdSez3Corrente != 0)
         m_vista.Mostra(DescrizioneAzioneCorrente, LeggiScheda(m_stato.Archivio(), IdSez3Corrente));
-    m_paginaTotale.MostraAllegati(LeggiAllegati(m_stato.Archivio(), m_stato.IdProgetto));
+    m_paginaTotale.RiempeAllegati(LeggiAllegati(m_stato.Archivio(), m_stato.IdProgetto));
     m_caricata = true;
 }
 

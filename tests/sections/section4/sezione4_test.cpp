@@ -149,8 +149,10 @@ TEST_F(Sezione4, NothingIsWrittenForAnActionThatDoesNotExist)
 
     menu("Sezione4");
     fillAction();
+    back();
+    ASSERT_EQ(currentWindow(), "Sezione3Form");
+    click("Check3(0)");
     menu("Sezione1");
-    sql("DELETE FROM SpeseSez3 WHERE IDSEZ3 = 7; DELETE FROM SpeseRaggiungimento; UPDATE Azioni SET Azione1 = 0");
     restart();
     EXPECT_EQ(stored(), "NULL|0|1");
 }
