@@ -32,11 +32,6 @@ protected:
             script += "INSERT INTO " + table + " (IdSez3) VALUES (#2);";
         sql(script.replace('#', QString::number(key)));
     }
-
-    void refuse(const QString &operation) const
-    {
-        sql("CREATE TRIGGER rifiuto BEFORE " + operation + " BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
-    }
 };
 
 TEST_F(Progetti, ANewProjectIsListedAndChosenAlsoAbove32767)
@@ -117,7 +112,7 @@ TEST_F(Progetti, ACommandThatFailsHalfwayChangesNothing)
             click(command);
         });
         EXPECT_EQ(census(), before) << command;
-        sql("DROP TRIGGER rifiuto");
+        acceptAgain();
     }
 }
 

@@ -29,6 +29,13 @@ public:
     /// Adds a complete, realistic project as number 1.
     void addSampleProject() const;
 
+    /// Makes the archive refuse one kind of write, such as "INSERT ON Azioni", with the message "rifiutato".
+    void refuse(const QString &write) const
+    {
+        sql("CREATE TRIGGER rifiuto BEFORE " + write + " BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+    }
+    void acceptAgain() const { sql("DROP TRIGGER rifiuto"); }
+
     /// Keeps the program from writing to the archive for as long as it lives.
     struct Lock
     {

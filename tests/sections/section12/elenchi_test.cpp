@@ -319,8 +319,7 @@ TEST_F(Consorzi, AnEmptyGroupingCodeHoldsTheFocusAndTheClick)
 
 TEST_F(Consorzi, ARefusedSaveUndoesTheWholePageTurn)
 {
-    sql("CREATE TRIGGER rifiuto BEFORE UPDATE ON Consorzi WHEN new.SedeLegale = 'x' "
-        "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+    refuse("UPDATE ON Consorzi WHEN new.SedeLegale = 'x'");
     click("Check5");
     enter("Text1(116)", "x");
     expectMessage("Errore n. 19 ");
