@@ -32,7 +32,7 @@ Sezione3Form::Sezione3Form(Stato &stato, Workspace &workspace)
     m_pages->add(m_delegati.Pagina(m_descrizione.Deroga()));
     m_pages->add(m_descrizione.CoordinamentoETutor());
     m_pages->add(m_descrizione.RicercatoriESegreteria());
-    m_pages->turnTo(PaginaCorrente);
+    m_pages->turnTo(PrimaPagina);
 }
 
 void Sezione3Form::load()
@@ -76,12 +76,10 @@ void Sezione3Form::Sfoglia(int passo)
 {
     const bool conModulo = m_moduli.ModuloModificato
         && prompts::confirm(this, "Il modulo è stato modificato. Vuoi registrare le modifiche?", "Controllo modulo");
-    Registra((PaginaCorrente == PrimaPagina ? Azioni : Schede) | (conModulo ? Modulo : 0));
+    Registra((PaginaCorrente() == PrimaPagina ? Azioni : Schede) | (conModulo ? Modulo : 0));
     m_moduli.ModuloModificato = false;
-    if (conModulo)
-        m_moduli.CaricaModuli();
 
-    const int pagina = PaginaCorrente + passo;
+    const int pagina = PaginaCorrente() + passo;
     if (pagina < PrimaPagina)
         VaiA(finestre::Sezione2);
     else if (pagina > UltimaPagina)
@@ -108,7 +106,6 @@ void Sezione3Form::PaginaVisibile(int pagina)
         m_delegati.RiempeDelegati();
         break;
     }
-    PaginaCorrente = pagina;
     m_pages->turnTo(pagina);
 }
 

@@ -23,6 +23,7 @@ public:
     void activate() override { RiempeTutto(); }
 
 private:
+    /// What a save covers. `Schede` are the description, the target groups and the delegations.
     enum Gruppo { Schede = 1, Azioni = 2, Modulo = 4 };
 
     void RiempeTutto();
@@ -31,6 +32,7 @@ private:
 
     void Indietro() override { Sfoglia(-1); }
     void Avanti() override { Sfoglia(1); }
+    int PaginaCorrente() const { return m_pages->current(); }
     void Sfoglia(int passo);
     void PaginaVisibile(int pagina);
 
@@ -40,7 +42,6 @@ private:
     Moduli m_moduli{m_stato};
     AzioniNonFormative m_azioni{m_stato};
     Delegati m_delegati{m_stato};
-    int PaginaCorrente = 0;
 };
 
 } // namespace velmora

@@ -26,13 +26,6 @@ protected:
     }
 
     bool isOnPage(int page) const { return isShown(QString("Frame1(%1)").arg(page)); }
-
-    /// Makes the archive refuse one kind of write, such as "INSERT ON Azioni", with the message "rifiutato".
-    void refuse(const QString &write) const
-    {
-        sql("CREATE TRIGGER Rifiuto BEFORE " + write + " BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
-    }
-    void acceptAgain() const { sql("DROP TRIGGER Rifiuto"); }
 };
 
 } // namespace velmora::test

@@ -1,0 +1,280 @@
+#include "sezione3test.h"
+
+#include "support/boxes.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr auto question = "Il modulo è stato modificato. Vuoi registrare le modifiche?";
+
+struct Editor
+{
+    int page;
+    QString table, list, title, add, remove, save, label, tabs, firstFrame, hours, hoursColumn, boxes;
+    int tabCount;
+};
+
+void PrintTo(const Editor &editor, std::ostream *out)
+{
+    *out << editor.table.toStdString();
+}
+
+/// What the modules and the non-training actions have in common.
+class Programma : public Sezione3Test, public testing::WithParamInterface<Editor>
+{
+protected:
+    void add(const QString &title)
+    {
+        enter(editor.title, title);
+        click(editor.add);
+    }
+    QStringList stored() const { return rows("SELECT Titolo, " + editor.hoursColumn + " FROM " + editor.table); }
+
+    const Editor &editor = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(Sezione3, Programma,
+    testing::Values(
+        Editor{8, "ProgrammaDidattico", "List1", "Text5", "Command6", "Command5", "Command7", "Label12", "TabStrip1",
+            "Frame31(1)", "Text1(50)", "Teoria",
+            "Text5=Titolo Text1(50)=Teoria# Text1(22)=FAD# Text1(51)=Stage# Text1(52)=Visite# Text1(53)=Esercitazioni# "
+            "Text1(54)=Project# Text1(55)=Obiettivi¶ Text1(56)=Docenti¶ Text1(57)=Locali¶ Text1(58)=Materiali¶",
+            6},
+        Editor{11, "ProgrammaAzione", "List2", "Text9", "Command9", "Command10", "Command8", "Label13", "TabStrip3",
+            "Frame46(1)", "Text1(6)", "DurataOre",
+            "Text9=Titolo Text1(6)=DurataOre# Text1(5)=DurataGG# Text1(4)=DurataMesi# Text1(1)=Obiettivi¶ "
+            "Text1(3)=Risorse¶ Text1(31)=Localita¶ Text1(2)=Attrezzature¶",
+            5}),
+    testing::PrintToStringParamName());
+
+TEST_P(Programma, EveryBoxReachesItsOwnColumnAndComesBack)
+{
+    openNewAt(editor.page);
+    add("Nuovo");
+    Boxes boxes(*this, editor.table, editor.boxes);
+    for (int tab = 0; tab < editor.tabCount; ++tab) {
+        showTab(editor.tabs, tab);
+        boxes.fillShown();
+    }
+    click(editor.save);
+    boxes.expectStored("ID = 1");
+    restart();
+    openAt(editor.page);
+    choose(editor.list, 0);
+    boxes.expectShown();
+}
+
+TEST_P(Programma, TheSavedEntryStaysSelectedByItsKey)
+{
+    openNewAt(editor.page);
+    add("Uno");
+    add("Due");
+    enter(editor.title, "Uno");
+    click(editor.save);
+    enter(editor.hours, "7");
+    click(editor.save);
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Uno|7.0"));
+
+    back();
+    forward();
+    enter(editor.title, "Tre");
+    click(editor.save);
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Tre|7.0"));
+    EXPECT_EQ(text(editor.list) + text(editor.label), "TreTre");
+}
+
+TEST_P(Programma, AddingChoosingAndLeavingSaveNothing)
+{
+    openNewAt(editor.page);
+    add("Uno");
+    enter(editor.hours, "7");
+    add(" Due ");
+    EXPECT_THAT(items(editor.list), ElementsAre("Uno", "Due"));
+    EXPECT_EQ(text(editor.title) + text(editor.label) + text(editor.hours), "DueDue0");
+    enter(editor.hours, "8");
+    choose(editor.list, 0);
+    enter(editor.hours, "9");
+    restart();
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|NULL"));
+}
+
+TEST_P(Programma, AnEmptyOrRepeatedTitleIsRefused)
+{
+    openNewAt(editor.page);
+    add("Qualità");
+    expectMessage("Inserire il titolo", QMessageBox::Ok, "Aiuto.");
+    add("");
+    EXPECT_FALSE(isEnabled(editor.tabs) || isShown(editor.firstFrame));
+    EXPECT_EQ(focusedControl(), editor.title);
+
+    choose(editor.list, 0);
+    EXPECT_TRUE(isEnabled(editor.tabs) && isShown(editor.firstFrame));
+    expectMessage("già presente...");
+    add("QUALITÀ");
+    EXPECT_EQ(text(editor.title), "");
+    EXPECT_EQ(isEnabled(editor.tabs), editor.table == "ProgrammaDidattico");
+    EXPECT_THAT(stored(), ElementsAre("Qualità|NULL"));
+}
+
+TEST_P(Programma, DeletingAsksFirstAndLeavesNothingSelected)
+{
+    openNewAt(editor.page);
+    EXPECT_FALSE(isEnabled(editor.remove));
+    add("Uno");
+    add("Due");
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        expectMessage(" Due?", answer, "Cancellazione!");
+        click(editor.remove);
+    }
+    click(editor.remove);
+    click(editor.save);
+    EXPECT_THAT(items(editor.list), ElementsAre("Uno"));
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL"));
+}
+
+TEST_P(Programma, AVanishedEntryIsReported)
+{
+    openNewAt(editor.page);
+    add("Uno");
+    add("Due");
+    sql("DELETE FROM " + editor.table);
+    expectMessage("Archivio incongruente");
+    choose(editor.list, 0);
+    expectMessage("Archivio incongruente");
+    click(editor.save);
+    expectMessage("Due?", QMessageBox::Yes);
+    expectMessage("Archivio incongruente");
+    click(editor.remove);
+    EXPECT_THAT(items(editor.list), ElementsAre("Uno", "Due"));
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
+/// The sample's module "B1" is in the editor: the second by title, the first by key, with two lines of equipment.
+class Moduli : public Sezione3Test
+{
+protected:
+    Moduli()
+    {
+        openSampleAt(8);
+        choose("List1", 1);
+    }
+    void showEquipment() { showTab("TabStrip1", 4); }
+    QString stored(const QString &columns) const
+    {
+        return row("SELECT " + columns + " FROM ProgrammaDidattico WHERE IDModulo = 1");
+    }
+    QStringList equipment(const QString &columns) const
+    {
+        return rows("SELECT " + columns + " FROM AttrezzatureModuli WHERE IDModulo = 1");
+    }
+
+    const QString grid = "VSFlexGrid1";
+};
+
+TEST_F(Moduli, TheTotalsFollowTheHoursAndTheOverallOneIsStored)
+{
+    const auto totals = [&] { return QStringList{text("Text12"), text("Text10"), text("Text6")}; };
+    EXPECT_THAT(totals(), ElementsAre("38", "62", "100"));
+    enter("Text1(50)", "10\t2,5\tabc\t4\t0\t0");
+    EXPECT_THAT(totals(), ElementsAre("12,5", "4", "16,5"));
+    click("Command7");
+    EXPECT_EQ(stored("FAD, Stage, DurataComplessiva"), "2.5|0.0|16.5");
+}
+
+TEST_F(Moduli, TheArrowsAskOnceAboutAChangeAndNeverWithoutOne)
+{
+    click("Text1(50)");
+    click("Text5");
+    forward();
+    back();
+
+    enter("Text1(22)", "5");
+    expectMessage(question, QMessageBox::Cancel, "Controllo modulo");
+    forward();
+    EXPECT_TRUE(isOnPage(9));
+    EXPECT_EQ(stored("FAD"), "8.0");
+    back();
+
+    showEquipment();
+    clickCell(grid, 0, 1);
+    type("77");
+    expectMessage(question);
+    back();
+    EXPECT_TRUE(isOnPage(7));
+    EXPECT_THAT(equipment("Quantita"), ElementsAre("77.0", "8.0"));
+}
+
+TEST_F(Moduli, AFailedSaveKeepsTheEquipmentThePageAndTheQuestion)
+{
+    showEquipment();
+    enterCell(grid, 0, 1, "77");
+    refuse("UPDATE ON ProgrammaDidattico");
+    expectMessage("rifiutato");
+    click("Command7");
+    expectMessage(question);
+    expectMessage("rifiutato");
+    forward();
+    EXPECT_TRUE(isOnPage(8));
+    EXPECT_THAT(equipment("Quantita"), ElementsAre("6.0", "8.0"));
+
+    acceptAgain();
+    expectMessage(question);
+    forward();
+    EXPECT_THAT(equipment("Quantita"), ElementsAre("77.0", "8.0"));
+}
+
+TEST_F(Moduli, OnlyTheEquipmentLineWithoutANameIsLeftOut)
+{
+    showEquipment();
+    enterCell(grid, 0, 0, "");
+    clickCell(grid, 2, 0);
+    type(QString(60, 'x') + "\t1,5\t\tAffitto\tLavagna");
+    click("Command7");
+    choose("List1", 1);
+    EXPECT_THAT(cells(grid),
+        ElementsAre("Multimetro digitale|8|26|Proprietà", QString(50, 'x') + "|1,5|0|Affitto", "Lavagna|0|0|", "|||"));
+    EXPECT_EQ(row("SELECT count(*) FROM AttrezzatureModuli WHERE IDModulo <> 1"), "3");
+}
+
+TEST_F(Moduli, TheGridGrowsToAThousandLines)
+{
+    sql("WITH n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 996) "
+        "INSERT INTO AttrezzatureModuli SELECT 1, i, 1, 1, '' FROM n");
+    choose("List1", 1);
+    showEquipment();
+    enterCell(grid, 998, 0, "penultima");
+    expectMessage("Troppe Righe");
+    enterCell(grid, 999, 0, "ultima");
+    click("Command7");
+    choose("List1", 1);
+    EXPECT_EQ(cells(grid).size(), 1000);
+    EXPECT_EQ(cells(grid).last(), "ultima|0|0|");
+}
+
+TEST_F(Moduli, DeletingTakesItsEquipmentAlong)
+{
+    refuse("DELETE ON ProgrammaDidattico");
+    expectMessage("Sei sicuro di voler eliminare il modulo B1", QMessageBox::Yes);
+    expectMessage("rifiutato");
+    click("Command5");
+    EXPECT_EQ(equipment("Tempo").size(), 2);
+
+    acceptAgain();
+    expectMessage("B1", QMessageBox::Yes);
+    click("Command5");
+    EXPECT_THAT(rows("SELECT IDModulo FROM AttrezzatureModuli"), ElementsAre("2", "3", "3"));
+}
+
+TEST_F(Moduli, AddingAnActionLeavesTheModuleAlone)
+{
+    const QStringList before = equipment("*") << stored("*");
+    forward(3);
+    enter("Text9", "Sportello");
+    click("Command9");
+    back(3);
+    click("Command7");
+    EXPECT_EQ(equipment("*") << stored("*"), before);
+}
+
+} // namespace
+} // namespace velmora::test
