@@ -20,6 +20,8 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // By whole rows, a grid scrolled to its end would jump as it grows, under the very click that commits the cell.
+    setVerticalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

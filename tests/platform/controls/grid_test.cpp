@@ -131,5 +131,21 @@ TEST_F(GridEditing, NewRowsDropAnEditUnderWay)
     EXPECT_EQ(edits, 0);
 }
 
+TEST_F(GridEditing, TheClickThatMakesAGridGrowLandsWhereItWasAimed)
+{
+    QObject::connect(grid, &Grid::cellEdited, grid, &Grid::appendRow);
+    grid->setRows(QList<QStringList>(9));
+    grid->setFixedHeight(grid->minimumSizeHint().height() + grid->rowHeight(0) * 2 / 3);
+    grid->setCurrentIndex(grid->model()->index(8, 1));
+    settle();
+    grid->scrollToBottom();
+    type("open");
+
+    const QPoint aim = grid->visualRect(grid->model()->index(8, 3)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, aim);
+    EXPECT_EQ(grid->rowCount(), 10);
+    EXPECT_EQ(cursor(), QPoint(3, 8));
+}
+
 } // namespace
 } // namespace velmora::test
