@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 namespace velmora {
 
@@ -46,6 +47,15 @@ void Velmora::closeEvent(QCloseEvent *event)
     event->setAccepted(chiuse);
 }
 
+// Two captions claim Alt+S, and Qt would run them in turn. The key always runs the first.
+bool Velmora::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent *>(event)->isAmbiguous())
+        return QMainWindow::eventFilter(watched, event);
+    menuBar()->actions().constFirst()->trigger();
+    return true;
+}
+
 void Velmora::CreaMenu()
 {
     const auto comando = [this](
@@ -75,6 +85,7 @@ void Velmora::CreaMenu()
     on(elenco, &QMenu::aboutToShow, this, [this, elenco] { ElencaFinestre(elenco); });
 
     comando(menuBar(), "Uscita", "&Uscita", [this] { Esci(); });
+    menuBar()->installEventFilter(this);
 }
 
 void Velmora::ElencaFinestre(QMenu *menu)

@@ -67,7 +67,7 @@ const QHash<QString, Cella> ChiaviCelle = {
 
 QString TestoCella(const SchedaCosti &scheda, const Cella &cella)
 {
-    const QList<ColonnaCosti> &colonne = Descrizione(cella.griglia).colonne;
+    const QList<ColonnaCosti> &colonne = DescrizioneDi(cella.griglia).colonne;
     const auto colonna = std::ranges::find(colonne, cella.colonna, &ColonnaCosti::ruolo);
     return scheda[cella.griglia].at(cella.riga).at(colonna - colonne.begin());
 }

@@ -40,6 +40,16 @@ TEST_F(MainWindow, ASectionCommandFirstAsksForAProject)
     EXPECT_EQ(currentWindow(), "Sezione2Form");
 }
 
+TEST_F(MainWindow, AltSAlwaysSelectsAProject)
+{
+    openProject(addProject());
+    for (int i = 0; i < 2; ++i) {
+        expectDialog("ArchiviazioneForm", [&](QDialog &) { doubleClick("List1", 0); });
+        press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(currentWindow(), "Sezione1Form");
+    }
+}
+
 TEST_F(MainWindow, ACancelledPrintRequestStaysPending)
 {
     addProject();

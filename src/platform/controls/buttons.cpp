@@ -3,6 +3,7 @@
 #include "platform/controls/events.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -28,6 +29,18 @@ void Button::keyPressEvent(QKeyEvent *event)
         click();
     else
         QPushButton::keyPressEvent(event);
+}
+
+void Button::keyReleaseEvent(QKeyEvent *event)
+{
+    const QScopedValueRollback bySpace(m_pressedBySpace, event->key() == Qt::Key_Space);
+    QPushButton::keyReleaseEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_ignoresDoubleClicks)
+        QPushButton::mouseDoubleClickEvent(event);
 }
 
 CheckBox::CheckBox(const QString &name, const QString &caption)
@@ -90,6 +103,21 @@ QSize CheckBox::captionSize(int width) const
     const QSize size = fontMetrics().boundingRect(0, 0, std::max(width, 1), 0, captionFlags, text()).size();
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
     return {size.width() + 2, std::max(size.height(), indicator) + 1};
+}
+
+OptionGroup::OptionGroup(QObject *parent)
+    : QButtonGroup(parent)
+{
+    connect(this, &QButtonGroup::idToggled, this, &OptionGroup::placeTabStop);
+}
+
+// Tab stops at the chosen option. Qt sees to that only once the group has had the focus.
+void OptionGroup::placeTabStop()
+{
+    const QList<QAbstractButton *> options = buttons();
+    const bool none = std::ranges::none_of(options, &QAbstractButton::isChecked);
+    for (QAbstractButton *option : options)
+        option->setFocusPolicy(none || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void OptionGroup::choose(int index)

@@ -16,8 +16,19 @@ class Button : public QPushButton
 public:
     Button(const QString &name, const QString &caption, const std::function<void()> &handler);
 
+    /// A double click then counts as one click.
+    void ignoreDoubleClicks() { m_ignoresDoubleClicks = true; }
+    /// For the handler: whether it was the space bar that pressed the button.
+    bool isPressedBySpace() const { return m_pressedBySpace; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_ignoresDoubleClicks = false;
+    bool m_pressedBySpace = false;
 };
 
 /// A check box whose caption wraps when it is too long for its place.
@@ -47,11 +58,14 @@ class OptionGroup : public QButtonGroup
     Q_OBJECT
 
 public:
-    using QButtonGroup::QButtonGroup;
+    explicit OptionGroup(QObject *parent);
 
     void add(QAbstractButton *button) { addButton(button, int(buttons().size())); }
     /// A number that no button has chooses none.
     void choose(int index);
+
+private:
+    void placeTabStop();
 };
 
 } // namespace velmora

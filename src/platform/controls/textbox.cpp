@@ -97,7 +97,8 @@ TextBox::TextBox(const QString &name, int limit)
 
 void TextBox::setText(const QString &text)
 {
-    if (text == this->text())
+    // Even the same text must clear what Undo would bring back, which may belong to another record.
+    if (text == this->text() && !isUndoAvailable() && !isRedoAvailable())
         return;
     m_length = text.size();
     QLineEdit::setText(text);
@@ -161,7 +162,7 @@ QString MemoBox::text() const
 
 void MemoBox::setText(const QString &text)
 {
-    if (text == this->text())
+    if (text == this->text() && !document()->isUndoAvailable() && !document()->isRedoAvailable())
         return;
     const QScopedValueRollback adjusting(m_adjusting, true);
     setPlainText(text);

@@ -49,9 +49,9 @@ Workspace::~Workspace()
     qDeleteAll(findChildren<QMdiSubWindow *>());
 }
 
-void Workspace::define(const QString &name, Factory factory)
+void Workspace::define(const QString &name, const Factory &factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.insert(name, factory);
 }
 
 QList<ChildWindow *> Workspace::shownWindows() const
@@ -160,7 +160,7 @@ void Workspace::bringToFront(ChildWindow *window)
 {
     QMdiSubWindow *frame = frameOf(window);
     if (!m_recent.removeOne(window)) {
-        frame->resize(viewport()->size() * 0.9);
+        frame->setGeometry({QPoint(), viewport()->size() * 0.9});
         frame->showMaximized();
     }
     m_recent << window;

@@ -21,7 +21,7 @@ public:
     ~Workspace() override;
 
     /// Says how to make the window that has this object name.
-    void define(const QString &name, Factory factory);
+    void define(const QString &name, const Factory &factory);
 
     /// The window in front, if any.
     ChildWindow *current() const { return m_current; }

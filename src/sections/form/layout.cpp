@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QTabBar>
 
 namespace velmora::form {
 
@@ -207,6 +208,8 @@ Item tabs(const QString &name, const std::vector<Tab> &pages)
 {
     QTabWidget *widget = pages.size() > 6 ? new SideTabs : new QTabWidget;
     widget->setObjectName(name);
+    // So that a click on a tab validates the box being left, before it is hidden.
+    widget->tabBar()->setFocusPolicy(Qt::StrongFocus);
     for (const Tab &page : pages) {
         QWidget *content = panel({}, page.items).widget;
         content->layout()->setContentsMargins(rowSpacing, rowSpacing, rowSpacing, rowSpacing);

@@ -3,7 +3,7 @@
 #include "platform/controls/twips.h"
 #include "sections/form/layout.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -31,10 +31,6 @@ QIcon arrowIcon(int direction, const QColor &color)
 
 bool startsTyping(const QWidget *control, const QWidget *page)
 {
-    // Of a group of options, Tab stops only at the chosen one.
-    const auto *button = qobject_cast<const QAbstractButton *>(control);
-    if (button && button->group() && button->group()->checkedButton() && !button->isChecked())
-        return false;
     return page->isAncestorOf(control) && control->isVisibleTo(page) && control->isEnabled() && !control->focusProxy()
         && (control->focusPolicy() & Qt::TabFocus) != 0;
 }
@@ -46,6 +42,15 @@ void focusFirstControl(QWidget *page)
             control->setFocus(Qt::TabFocusReason);
             return;
         }
+    }
+}
+
+/// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box.
+void focusArrow(const QWidget *page, const QString &meaning)
+{
+    for (Button *button : page->findChildren<Button *>(Qt::FindDirectChildrenOnly)) {
+        if (button->accessibleName() == meaning && !button->isHidden())
+            button->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -87,13 +92,19 @@ void Pages::turnTo(int page)
     QWidget *next = m_pages.at(page);
     if (next == m_shown)
         return;
+    const auto *pressed = qobject_cast<const Button *>(QApplication::focusWidget());
+    const QString arrow = pressed && pressed->isPressedBySpace() ? pressed->accessibleName() : QString();
+
     // First, so that Qt does not pass the focus on, maybe to another window, when the old page goes.
     setFocus();
     if (m_shown)
         m_shown->hide();
     m_shown = next;
     m_shown->show();
-    focusFirstControl(m_shown);
+    if (arrow.isEmpty())
+        focusFirstControl(m_shown);
+    else
+        focusArrow(m_shown, arrow);
 }
 
 QLayout *Pages::arrowBar(Arrows arrows)

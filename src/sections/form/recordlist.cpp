@@ -59,7 +59,11 @@ void RecordList::save()
     if (!m_shown)
         return;
     Transaction transaction(m_stato.Archivio());
-    Record row = read(*m_shown);
+    const qint64 key = *m_shown;
+    // A row that another program has deleted is reported once; left on show, it would block every page turn.
+    if (m_description.idle == Idle::EmptyAndLocked && !find(key))
+        relist();
+    Record row = read(key);
     m_fields.save(row);
     m_stato.Archivio().save(row);
     transaction.commit();
@@ -96,9 +100,14 @@ QString RecordList::titleOf(const Record &row) const
     return m_description.trimTitles ? title.trimmed() : title;
 }
 
+std::optional<Record> RecordList::find(qint64 key) const
+{
+    return m_stato.Archivio().find(m_description.table, {{m_description.keyColumn, key}});
+}
+
 Record RecordList::read(qint64 key) const
 {
-    std::optional<Record> row = m_stato.Archivio().find(m_description.table, {{m_description.keyColumn, key}});
+    std::optional<Record> row = find(key);
     if (!row)
         throw Error(m_description.missing);
     return std::move(*row);

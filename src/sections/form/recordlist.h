@@ -40,6 +40,9 @@ public:
 
     std::optional<qint64> shownKey() const { return m_shown; }
 
+    /// A row as the archive holds it now.
+    std::optional<Record> find(qint64 key) const;
+
     /// Lists the archive's rows afresh. The fields keep what they show, unless their row is gone.
     void relist();
     /// Lists afresh and loads the shown row again, or the first when none is shown.
@@ -63,8 +66,8 @@ signals:
     void shown(bool any);
 
 private:
-    QString titleOf(const Record &row) const;
     Record read(qint64 key) const;
+    QString titleOf(const Record &row) const;
 
     Stato &m_stato;
     Description m_description;

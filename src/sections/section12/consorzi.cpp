@@ -12,8 +12,7 @@ namespace velmora {
 using namespace form;
 
 Consorzi::Consorzi(Stato &stato)
-    : m_stato(stato)
-    , m_aziende(stato, {"List2", "Consorzi", "Idconsorzio", "Denominazione", "Il Consorzio non esiste!"})
+    : m_aziende(stato, {"List2", "Consorzi", "Idconsorzio", "Denominazione", "Il Consorzio non esiste!"})
 {
     m_aziende.setSaver([this] { RegistraConsorzi(); });
 }
@@ -50,14 +49,17 @@ Item Consorzi::Elenco()
     // The code is typed before there is a company, so it is neither locked nor cleared with the other boxes.
     m_codice = new TextBox("Text1(145)", 120);
     const auto registra = [this](Record &riga) {
-        riga.set("consorzio", m_piuAziende->isChecked() ? m_codice->text() : "Nessuno");
+        // Companies left over from a group keep their code; the first is the only one.
+        const bool unica = !m_piuAziende->isChecked() && m_aziende.list()->rowOf(m_aziende.shownKey()) == 0;
+        riga.set("consorzio", unica ? "Nessuno" : m_codice->text());
     };
     m_aziende.fields().bind({
         .load = [this](const Record &riga) { m_codice->setText(riga["consorzio"].text()); },
         .save = registra,
     });
 
-    return panel("Frame4(2)",
+    Button *elimina = nullptr;
+    Item elenco = panel("Frame4(2)",
         {row({
             column({
                 Item(m_codice, "Codice raggruppamento aziende")
@@ -67,11 +69,14 @@ Item Consorzi::Elenco()
                     caption("Consorzio").named("Label1(185)").hidden(),
                     stretch(),
                     button("Command7", "Aggiungi Consorziata", [this] { Aggiungi(); }),
-                    button("Command6", "Elimina Consorziata", [this] { Elimina(); }),
+                    button("Command6", "Elimina Consorziata", [this] { Elimina(); }).as(elimina),
                 }),
             }),
             m_aziende.list(),
         })});
+    // It asks nothing, and selects the next company.
+    elimina->ignoreDoubleClicks();
+    return elenco;
 }
 
 void Consorzi::Mostra()
@@ -110,10 +115,10 @@ void Consorzi::ChiediDenominazione(bool nuova)
 
 void Consorzi::CambiaModo()
 {
-    if (m_aziende.shownKey())
+    if (m_piuAziende->isChecked())
         RegistraConsorzi();
-    else if (!m_piuAziende->isChecked())
-        m_aziende.add({});
+    else
+        Mostra();
 }
 
 void Consorzi::Aggiungi()
@@ -136,7 +141,7 @@ void Consorzi::Elimina()
         prompts::warn(m_aziende.list(), "Selezionare un azienda!", "Consorzio");
         return;
     }
-    if (!m_stato.Archivio().find("Consorzi", {{"Idconsorzio", *chiave}}))
+    if (!m_aziende.find(*chiave))
         throw Error("La Consorziata non esiste!");
     m_aziende.remove();
     RiempeConsorzi();

@@ -36,7 +36,6 @@ private:
     form::Items SchedaOrganico(Triennio &triennio);
     form::Items SchedaInterventi(Triennio &triennio);
 
-    Stato &m_stato;
     form::RecordList m_aziende;
     QCheckBox *m_piuAziende = nullptr;
     QTabWidget *m_schede = nullptr;

@@ -58,18 +58,29 @@ void OrganismiAts::ElencaATS()
 void OrganismiAts::ChiediNome(bool chiedi)
 {
     m_intestazione->setText(chiedi ? "Denominazione nuova Azienda ATS" : "Denominazioni");
-    m_organismi.list()->setHidden(chiedi);
-    m_nuovoNome->setVisible(chiedi);
-    m_nuovoNome->clear();
-    if (chiedi)
+    // One goes before the other comes, or the page would shift under a click that is on its way.
+    if (chiedi) {
+        m_organismi.list()->hide();
+        m_nuovoNome->clear();
+        m_nuovoNome->show();
         m_nuovoNome->setFocus();
+    } else {
+        m_nuovoNome->hide();
+        m_organismi.list()->show();
+    }
 }
 
 void OrganismiAts::Aggiungi()
 {
-    if (!m_nuovoNome->text().isEmpty())
+    if (m_nuovoNome->text().isEmpty()) {
+        // Or the click that gives up the addition could delete a member whose selection was out of sight.
+        RegistraATs();
+        m_organismi.show(std::nullopt);
+    } else {
         m_organismi.add({{"Denominazione", m_nuovoNome->text()}});
+    }
     ChiediNome(false);
+    m_organismi.list()->scrollToItem(m_organismi.list()->currentItem());
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "sections/section3/tipiazione.h"
 
 #include "sections/form/layout.h"
-#include "sections/section3/azioniscelte.h"
+#include "sections/section3/tipiscelti.h"
 
 namespace velmora {
 
@@ -40,17 +40,17 @@ Items TipiAzione::Spunte(const QStringList &mostrate, const QStringList &nascost
 
 void TipiAzione::RiempeCheckAzioni()
 {
-    const AzioniScelte scelte = LeggiAzioniScelte(m_stato.Archivio(), m_stato.IdProgetto);
+    const TipiScelti scelte = LeggiTipiScelti(m_stato.Archivio(), m_stato.IdProgetto);
     for (size_t tipo = 0; tipo < scelte.size(); ++tipo)
         m_spunte[tipo]->setChecked(scelte[tipo]);
 }
 
 bool TipiAzione::RegistraCheckAzioni()
 {
-    AzioniScelte scelte;
+    TipiScelti scelte;
     for (size_t tipo = 0; tipo < scelte.size(); ++tipo)
         scelte[tipo] = m_spunte[tipo]->isChecked();
-    return RegistraAzioniScelte(m_stato.Archivio(), m_stato.IdProgetto, scelte);
+    return RegistraTipiScelti(m_stato.Archivio(), m_stato.IdProgetto, scelte);
 }
 
 } // namespace velmora

@@ -117,7 +117,7 @@ const std::array<DescrizioneGriglia, NumeroGriglie> &Griglie()
     return griglie;
 }
 
-const DescrizioneGriglia &Descrizione(Griglia griglia)
+const DescrizioneGriglia &DescrizioneDi(Griglia griglia)
 {
     return *std::ranges::find(Griglie(), griglia, &DescrizioneGriglia::griglia);
 }

@@ -81,6 +81,6 @@ struct DescrizioneGriglia
 };
 
 const std::array<DescrizioneGriglia, NumeroGriglie> &Griglie();
-const DescrizioneGriglia &Descrizione(Griglia griglia);
+const DescrizioneGriglia &DescrizioneDi(Griglia griglia);
 
 } // namespace velmora

@@ -20,7 +20,7 @@ Item ADestra(const Item &voce)
 /// A grid over the box of its total.
 Item ConTotale(VistaScheda &v, Griglia griglia, const QString &totale)
 {
-    return column({v.Tabella(griglia), ADestra(v.Somma(totale, "Totale", Descrizione(griglia).totale))});
+    return column({v.Tabella(griglia), ADestra(v.Somma(totale, "Totale", DescrizioneDi(griglia).totale))});
 }
 
 Item Riquadro(VistaScheda &v, const QString &titolo, Griglia griglia, const QString &totale)

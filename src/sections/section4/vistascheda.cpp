@@ -46,7 +46,7 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
 
 Item VistaScheda::Tabella(Griglia griglia)
 {
-    const DescrizioneGriglia &descrizione = Descrizione(griglia);
+    const DescrizioneGriglia &descrizione = DescrizioneDi(griglia);
     auto *tabella = new GrigliaCosti(descrizione);
     connect(
         tabella, &Grid::cellEdited, this, [=, this](int riga, int colonna) { CambiaCella(griglia, riga, colonna); });

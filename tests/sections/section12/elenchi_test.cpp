@@ -4,6 +4,7 @@
 #include "support/velmoratest.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 namespace velmora::test {
 namespace {
@@ -99,6 +100,26 @@ TEST_F(Organismi, TypingGoesToTheSelectedMemberAlsoAmongNamesakes)
     EXPECT_EQ(text("Text1(135)"), "");
     forward();
     EXPECT_THAT(rows("SELECT Denominazione, SedeLegale FROM ATS"), ElementsAre("ALFA|seconda"));
+}
+
+TEST_F(Organismi, GivingUpAnAdditionDeletesNobody)
+{
+    add("Alfa");
+    click("Command4");
+    click("Command5");
+    EXPECT_THAT(items("List1"), ElementsAre("Alfa"));
+}
+
+TEST_F(Organismi, UndoNeverBringsBackAnotherMembersText)
+{
+    add("Alfa");
+    add("Beta");
+    type("x");
+    press(Qt::Key_Backspace);
+    choose("List1", 0);
+    click("Text1(135)");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("Text1(135)"), "");
 }
 
 TEST_F(Organismi, AFailedSaveKeepsTheMemberOnShow)
@@ -198,6 +219,11 @@ TEST_F(Committenti, TheSelectionNeverLeavesTheCompanyOnShow)
     expectMessage("L'Azienda Committente non esiste!");
     choose("List3", 0);
     EXPECT_EQ(text("List3") + text("Text4(1)"), "Betaferro");
+
+    sql("DELETE FROM Committenti");
+    expectMessage("L'Azienda Committente non esiste!");
+    back(2);
+    EXPECT_TRUE(isShown("Frame2(3)"));
 }
 
 class Consorzi : public Elenco
@@ -283,6 +309,30 @@ TEST_F(Consorzi, ANewCompanyIsSelectedAtOnceAndNamesakesStayApart)
     click("Command6");
     EXPECT_EQ(text("Text1(116)"), "seconda");
     EXPECT_THAT(rows("SELECT consorzio, Denominazione, SedeLegale FROM Consorzi"), ElementsAre("G1|alfa|seconda"));
+}
+
+TEST_F(Consorzi, OfAFormerGroupTheFirstCompanyIsTheOnlyOne)
+{
+    startGroup();
+    click("Command7");
+    type("Beta");
+    showTab("SSTab2", 1);
+    EXPECT_EQ(text("List2"), "Beta");
+    enter("Text1(88)", "di Beta");
+    click("Check5");
+    enter("Text1(88)", "di Alfa");
+    back();
+    EXPECT_THAT(rows("SELECT consorzio, Banca FROM Consorzi"), ElementsAre("Nessuno|di Alfa", "G1|di Beta"));
+}
+
+TEST_F(Consorzi, ADoubleClickDeletesOneCompany)
+{
+    startGroup();
+    click("Command7");
+    click("Command6");
+    QTest::mouseDClick(find("Command6"), Qt::LeftButton);
+    QTest::mouseRelease(find("Command6"), Qt::LeftButton);
+    EXPECT_THAT(items("List2"), ElementsAre("Alfa"));
 }
 
 TEST_F(Consorzi, WithNoCompanyNothingIsTypedOrSaved)

@@ -57,6 +57,8 @@ TEST_F(Sezione1, EveryFieldReachesItsColumnAndComesBack)
     secondario.expectShown();
     EXPECT_TRUE(isChecked("Option1(1)") && isChecked("Option4(1)") && isChecked("Option5(1)") && isShown("Frame7"));
     EXPECT_EQ(text("Combo4"), "7");
+    type("\t\t\t");
+    EXPECT_EQ(focusedControl(), "Option1(1)");
 }
 
 TEST_F(Sezione1, APostcodeKeepsItsZerosAndAPriorityOutsideTheListSurvives)

@@ -154,6 +154,16 @@ TEST_F(Sezione2, APageTurnShowsWhatWasStored)
     EXPECT_EQ(text("Text1(27)") + ' ' + text("Text1(15)") + ' ' + text("Text1(30)"), "0 01/01/1900 1500");
 }
 
+TEST_F(Sezione2, PagingWithTheSpaceBarTypesNothing)
+{
+    sql("UPDATE Secondario SET nUnita1 = 7");
+    open();
+    press(Qt::Key_Backtab);
+    type("   ");
+    EXPECT_EQ(page(), 3);
+    EXPECT_EQ(text("Text1(30)"), "7");
+}
+
 TEST_F(Sezione2, SomeFlagsTakeOnlyTheDatabasesOwnTrue)
 {
     sql("UPDATE Principale SET ATS = 1, finilucro1 = 1, Attivitaformazione = 1, OccRealCoerente = 1");

@@ -1,4 +1,4 @@
-#include "sections/section3/azioniscelte.h"
+#include "sections/section3/tipiscelti.h"
 
 #include "frame/progetti.h"
 
@@ -22,9 +22,9 @@ void CancellaAzione(Database &archivio, qint64 idSez3)
 
 } // namespace
 
-AzioniScelte LeggiAzioniScelte(Database &archivio, qint64 idProgetto)
+TipiScelti LeggiTipiScelti(Database &archivio, qint64 idProgetto)
 {
-    AzioniScelte scelte;
+    TipiScelti scelte;
     if (const std::optional<Record> azioni = archivio.find("Azioni", {{"Id", idProgetto}})) {
         for (size_t tipo = 0; tipo < scelte.size(); ++tipo)
             scelte[tipo] = azioni->at(Posizione(tipo)).integer() > 0;
@@ -34,7 +34,7 @@ AzioniScelte LeggiAzioniScelte(Database &archivio, qint64 idProgetto)
     return scelte;
 }
 
-bool RegistraAzioniScelte(Database &archivio, qint64 idProgetto, AzioniScelte scelte)
+bool RegistraTipiScelti(Database &archivio, qint64 idProgetto, TipiScelti scelte)
 {
     Transaction transazione(archivio);
     std::optional<Record> azioni = archivio.find("Azioni", {{"Id", idProgetto}});

@@ -7,13 +7,13 @@
 namespace velmora {
 
 /// Which of the action types a project includes; the first type is bit 0.
-using AzioniScelte = std::bitset<19>;
+using TipiScelti = std::bitset<19>;
 
 /// Creates the project's "Azioni" row when it is missing.
-AzioniScelte LeggiAzioniScelte(Database &archivio, qint64 idProgetto);
+TipiScelti LeggiTipiScelti(Database &archivio, qint64 idProgetto);
 
 /// Gives each newly chosen type a cost sheet and deletes the sheets of those no longer chosen, all or nothing.
 /// False, with nothing written, when the project has no "Azioni" row.
-[[nodiscard]] bool RegistraAzioniScelte(Database &archivio, qint64 idProgetto, AzioniScelte scelte);
+[[nodiscard]] bool RegistraTipiScelti(Database &archivio, qint64 idProgetto, TipiScelti scelte);
 
 } // namespace velmora
