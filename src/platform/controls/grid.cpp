@@ -106,6 +106,9 @@ void Grid::keyPressEvent(QKeyEvent *event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool listKey = key == Qt::Key_F4 || (key == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
     const QModelIndex cell = currentIndex();
+    // Also where the cursor cannot move, or not yet: it is the commit that adds the next row.
+    if (key >= Qt::Key_Left && key <= Qt::Key_Down)
+        finishEditing();
     if (state() == EditingState || !cell.isValid())
         QTableView::keyPressEvent(event);
     else if (key == Qt::Key_Delete)

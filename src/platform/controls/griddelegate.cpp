@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -12,23 +13,78 @@ namespace velmora {
 
 namespace {
 
-/// Signals only what is picked from its open list. While it is closed the arrows are left to the grid.
+bool isTab(const QEvent *event)
+{
+    const int key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(event)->key() : 0;
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+/// Leaves to the grid the arrows that would take the caret out of the text.
+class TextEditor : public TextBox
+{
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool leftOut = event->matches(QKeySequence::MoveToPreviousChar) && cursorPosition() == 0;
+        const bool rightOut = event->matches(QKeySequence::MoveToNextChar) && cursorPosition() == text().size();
+        if ((leftOut || rightOut) && !hasSelectedText())
+            event->ignore();
+        else
+            TextBox::keyPressEvent(event);
+    }
+};
+
+/// Signals only what is picked from its open list. While it is closed, typing chooses the first item that starts with
+/// the letters typed, and the arrows and the wheel are left to the grid.
 class ChoiceEditor : public QComboBox
 {
 public:
-    using QComboBox::QComboBox;
+    explicit ChoiceEditor(QWidget *parent)
+        : QComboBox(parent)
+    {
+        view()->installEventFilter(this);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const bool arrow = event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down;
-        if (arrow && !event->modifiers().testFlag(Qt::AltModifier)) {
+        const QString letter = event->text();
+        const QSignalBlocker closed(this);
+        if (arrow && !event->modifiers().testFlag(Qt::AltModifier))
             event->ignore();
-            return;
-        }
-        const QSignalBlocker typing(this);
-        QComboBox::keyPressEvent(event);
+        else if (!letter.isEmpty() && letter.front().isPrint() && !(m_typed + letter).startsWith(' '))
+            seek(letter);
+        else
+            QComboBox::keyPressEvent(event);
     }
+
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
+    // Tab in the open list takes the marked item and goes on, as it does in the closed one.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!isTab(event))
+            return false;
+        setCurrentIndex(view()->currentIndex().row());
+        hidePopup();
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    }
+
+private:
+    void seek(const QString &letter)
+    {
+        for (const QString &start : {m_typed + letter, letter}) {
+            if (const int found = findText(start, Qt::MatchStartsWith); found >= 0) {
+                m_typed = start;
+                setCurrentIndex(found);
+                return;
+            }
+        }
+    }
+
+    QString m_typed;
 };
 
 } // namespace
@@ -58,7 +114,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 {
     const GridColumn &column = m_model->columns()[index.column()];
     if (column.choices.isEmpty()) {
-        auto *box = new TextBox;
+        auto *box = new TextEditor;
         box->setParent(parent);
         box->setFrame(false);
         box->setAlignment(column.alignment | Qt::AlignVCenter);
@@ -94,7 +150,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
 bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
-    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool tab = isTab(event);
     if (!tab && key != Qt::Key_Return && key != Qt::Key_Enter)
         return QStyledItemDelegate::eventFilter(editor, event);
 

@@ -70,6 +70,30 @@ TEST_F(GridEditing, TypingReplacesACellAndEveryWayOutButEscapeCommitsOnce)
     EXPECT_EQ(edits, 5);
 }
 
+TEST_F(GridEditing, AnArrowOutOfTheTextCommitsAndMovesAlsoIntoARowNotYetThere)
+{
+    QObject::connect(grid, &Grid::cellEdited, grid, &Grid::appendRow);
+    press(Qt::Key_Down);
+    type("100");
+    press(Qt::Key_Down);
+    type("20");
+    press(Qt::Key_Left);
+    type("5");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(grid->rows()[1][1] + ' ' + grid->rows()[2][1], "100 250");
+    EXPECT_EQ(cursor(), QPoint(2, 2));
+}
+
+TEST_F(GridEditing, TabTakesTheMarkedItemOfAnOpenListAndTypingStartsFromTheTop)
+{
+    type("\t\n");
+    press(Qt::Key_End);
+    type("\tnext\ta\n");
+    type("a\n");
+    EXPECT_EQ(content(), "first|a|Noleggio| second|next|Affitto|");
+}
+
 TEST_F(GridEditing, DeleteAndPasteActOnTheCurrentCellUnlessItIsReadOnly)
 {
     press(Qt::Key_Delete);
