@@ -1,5 +1,6 @@
 #include "printout/costruzione.h"
 
+#include "platform/richtext/pagination.h"
 #include "platform/richtext/rtfwriter.h"
 #include "platform/system/files.h"
 #include "printout/riempimento.h"
@@ -125,13 +126,15 @@ QByteArray Componi(const std::vector<Fase> &fasi, const Avanzamento &avanzamento
         modelli << fase.modello.documento;
     const richtext::RtfWriter scrittore(modelli);
 
+    richtext::Typefaces caratteri;
     QByteArray documento;
     for (const Fase &fase : fasi) {
         avanzamento.passo(fase.nome);
         for (const Passo &passo : fase.passi) {
             if (!passo.annuncio.isEmpty())
                 avanzamento.passo(passo.annuncio);
-            AggiungiTesto(documento, scrittore.write(RiempeRText(fase.modello, passo.pezzo)));
+            const richtext::Document pezzo = RiempeRText(fase.modello, passo.pezzo);
+            AggiungiTesto(documento, scrittore.write(richtext::withRowsInColumns(pezzo, caratteri)));
         }
     }
     documento += FineDocumento;

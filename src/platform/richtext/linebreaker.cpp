@@ -46,6 +46,8 @@ public:
         return std::move(m_lines);
     }
 
+    std::optional<qsizetype> firstOverrun() const { return m_firstOverrun; }
+
 private:
     qreal position(const TabStop &stop) const { return std::min(stop.position * m_measure.tabScale, m_measure.right); }
 
@@ -77,6 +79,8 @@ private:
         const bool runsIntoText = start(stop, width) < m_x;
         const bool findsNoRoom = m_text.wordsFitting(from, to, m_measure.right - start(stop, width)) == from;
         if (width > 0 && !m_line.texts.empty() && (runsIntoText || (findsNoRoom && !m_isRow))) {
+            if (m_isRow && !m_firstOverrun)
+                m_firstOverrun = from - 1;
             endLine();
             stop = m_isRow ? stop : nextStop();
         }
@@ -165,6 +169,7 @@ private:
     MeasuredText m_text;
     const bool m_isRow;
     qsizetype m_tabsDone = 0;
+    std::optional<qsizetype> m_firstOverrun;
     qreal m_lineLeft;
     qreal m_x;
     Line m_line;
@@ -176,6 +181,15 @@ private:
 std::vector<Line> breakIntoLines(const Paragraph &paragraph, const Measure &measure, Typefaces &typefaces)
 {
     return LineBreaker(paragraph, measure, typefaces).run();
+}
+
+std::optional<qsizetype> firstOverrun(const Paragraph &paragraph, const Measure &measure, Typefaces &typefaces)
+{
+    if (paragraph.format.tabStops.isEmpty())
+        return std::nullopt;
+    LineBreaker breaker(paragraph, measure, typefaces);
+    breaker.run();
+    return breaker.firstOverrun();
 }
 
 } // namespace velmora::richtext

@@ -4,6 +4,8 @@
 #include "platform/richtext/page.h"
 #include "platform/richtext/typeface.h"
 
+#include <optional>
+
 namespace velmora::richtext {
 
 struct Line
@@ -28,5 +30,8 @@ struct Measure
 /// A paragraph with one tab for each tab stop is a row of a table: after a cell that overruns the next stop the row
 /// goes on in a new line, so that every cell stays under its heading.
 std::vector<Line> breakIntoLines(const Paragraph &paragraph, const Measure &measure, Typefaces &typefaces);
+
+/// The position of the first tab at which such a row has to go on in a new line, if any.
+std::optional<qsizetype> firstOverrun(const Paragraph &paragraph, const Measure &measure, Typefaces &typefaces);
 
 } // namespace velmora::richtext

@@ -45,6 +45,14 @@ qreal distance(const Row &above, const Row &below)
     return below.spaceAbove + (shareFrame(above, below) ? 0 : inset(*above.format, Bottom) + inset(*below.format, Top));
 }
 
+Measure measureOf(const ParagraphFormat &format, qreal width, qreal scale)
+{
+    const qreal left = std::max(0, format.leftIndent) * scale;
+    const qreal firstLeft = std::max(0, format.leftIndent + format.firstLineIndent) * scale;
+    const qreal right = width - std::max(0, format.rightIndent) * scale;
+    return {firstLeft + inset(format, Left), left + inset(format, Left), right - inset(format, Right), scale};
+}
+
 std::vector<Row> rowsOf(const Document &document, qreal width)
 {
     const qreal ownWidth = document.page.paper.shrunkBy(document.page.margins).width();
@@ -53,17 +61,15 @@ std::vector<Row> rowsOf(const Document &document, qreal width)
     std::vector<Row> rows;
     for (const Paragraph &paragraph : document.paragraphs) {
         const ParagraphFormat &format = paragraph.format;
-        const qreal left = std::max(0, format.leftIndent) * scale;
-        const qreal firstLeft = std::max(0, format.leftIndent + format.firstLineIndent) * scale;
-        const qreal right = width - std::max(0, format.rightIndent) * scale;
-        const Measure measure{
-            firstLeft + inset(format, Left), left + inset(format, Left), right - inset(format, Right), scale};
+        const Measure measure = measureOf(format, width, scale);
+        const qreal left = std::min(measure.left, measure.firstLeft) - inset(format, Left);
+        const qreal right = measure.right + inset(format, Right);
         std::vector<Line> lines = breakIntoLines(paragraph, measure, typefaces);
         if (lines.empty())
             failForLackOfRoom();
 
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            Row row{std::move(lines[i]), &format, std::min(left, firstLeft), right};
+            Row row{std::move(lines[i]), &format, left, right};
             if (i == 0) {
                 row.startsPage = format.startsPage;
                 const bool followsText = !rows.empty() && !format.startsPage;
@@ -182,6 +188,27 @@ std::vector<Page> paginate(const Document &document, const PageSetup &setup)
     if (pages.empty())
         pages.emplace_back();
     return pages;
+}
+
+Document withRowsInColumns(Document document, Typefaces &typefaces)
+{
+    const qreal width = document.page.paper.shrunkBy(document.page.margins).width();
+    for (const Paragraph &whole : std::exchange(document.paragraphs, {})) {
+        Paragraph rest = whole;
+        while (const auto tab = firstOverrun(rest, measureOf(rest.format, width, 1), typefaces)) {
+            // The cells that stay behind leave their tabs, so that the others find their own stops.
+            const QString text = rest.text();
+            const QString skipped(text.first(*tab).count('\t') + 1, '\t');
+            const QList<Paragraph> parts = Document{{}, {rest}}.replaced({{*tab, 1, '\r' + skipped}}).paragraphs;
+            document.paragraphs << parts.first();
+            document.paragraphs.last().format.keepWithNext = true;
+            document.paragraphs.last().format.spaceAfter = 0;
+            rest = parts.last();
+            rest.format.spaceBefore = 0;
+        }
+        document.paragraphs << rest;
+    }
+    return document;
 }
 
 } // namespace velmora::richtext

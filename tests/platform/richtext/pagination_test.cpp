@@ -98,6 +98,15 @@ TEST(Pagination, ARowWithALongCellKeepsItsColumnsAlsoBetweenNarrowerMargins)
     }
 }
 
+TEST(Pagination, TheBreakInARowCanBeWrittenIntoTheDocument)
+{
+    const Document document = readRtf(R"({\rtf1\fs20\tx100\tx2000\tqr\tx4000\tab short\tab 1\tab 2\par)"
+                                      R"(\tab a description that runs past its column\tab 3\tab 4\par})");
+    Typefaces typefaces;
+    EXPECT_EQ(withRowsInColumns(document, typefaces).text(),
+        "\tshort\t1\t2\r\ta description that runs past its column\r\t\t3\t4\r");
+}
+
 TEST(Pagination, NoTextIsLostOverlapsOrPassesTheMargins)
 {
     const QByteArray word(90, 'W');
