@@ -18,6 +18,15 @@ bool accepted(QDialog &dialog)
     return prompts::run(dialog) == QDialog::Accepted;
 }
 
+/// Controls of Qt's own dialog; a system's native one has none of them.
+void disable(const QDialog &dialog, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (auto *control = dialog.findChild<QWidget *>(name))
+            control->setEnabled(false);
+    }
+}
+
 } // namespace
 
 QMarginsF askMargins(QWidget *parent)
@@ -30,18 +39,17 @@ QMarginsF askMargins(QWidget *parent)
 
 bool setUpPrinter(QWidget *parent, QPrinter &printer, const QMarginsF &margins)
 {
+    // The paper gets every page, and the margins of the preview, so the dialogs should not seem to offer a choice.
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
     QPrintDialog choice(&printer, parent->window());
     choice.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    disable(choice, {"gbPrintRange"});
     if (!accepted(choice))
         return false;
 
     printer.setPageMargins(margins, QPageLayout::Millimeter);
     QPageSetupDialog setUp(&printer, parent->window());
-    // The paper gets the margins of the preview, so the dialog should not seem to offer others.
-    for (const char *name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
-        if (auto *box = setUp.findChild<QWidget *>(name))
-            box->setEnabled(false);
-    }
+    disable(setUp, {"leftMargin", "topMargin", "rightMargin", "bottomMargin"});
     return accepted(setUp);
 }
 

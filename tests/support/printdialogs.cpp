@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <gtest/gtest.h>
+
 namespace velmora::test {
 
 namespace {
@@ -33,6 +35,7 @@ void expectPageSetUp(Session &session, std::optional<QMarginsF> margins)
 void expectPrinterChoice(Session &session, const QString &pdfPath, int copies)
 {
     session.expectDialog("QPrintDialog", [&session, pdfPath, copies](QDialog &dialog) {
+        EXPECT_FALSE(session.isEnabled("printRange"));
         // The PDF file comes after whatever printers this computer has.
         session.choose("printers", int(session.items("printers").size()) - 1);
         session.find<QLineEdit>("filename")->setText(pdfPath);
