@@ -11,7 +11,7 @@ public:
     explicit AzioniNonFormative(Stato &stato);
 
     form::Items Pagina();
-    void CaricaAzioni() { m_programma.Elenca(); }
+    void CaricaAzioni() { m_programma.Ricarica(); }
 
 private:
     Programma m_programma;

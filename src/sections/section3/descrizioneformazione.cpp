@@ -189,6 +189,7 @@ Item Descrizione::Lingua()
             altra->setText({});
     };
     QObject::connect(lingua, &QButtonGroup::idToggled, altra, svuotaAltra);
+    QObject::connect(altra, &TextBox::textEdited, lingua, [=] { lingua->choose(AltraLingua); });
     // Also after a load that leaves the choice as it was.
     p.bind({.load = [=](const Record &) { svuotaAltra(); }});
     return voce;

@@ -15,7 +15,7 @@ public:
     explicit Moduli(Stato &stato);
 
     form::Items Pagina();
-    void CaricaModuli() { m_programma.Elenca(); }
+    void CaricaModuli() { m_programma.Ricarica(); }
     /// Writes the selected module with its equipment, both or neither.
     void RegistraCampiModulo() { m_programma.Registra(); }
 

@@ -30,6 +30,8 @@ Programma::Programma(Stato &stato, Modello modello)
     connect(&m_elenco, &RecordList::shown, this, [this](bool voce) {
         if (voce)
             Mostra();
+        else
+            m_schede->setEnabled(false); // what was typed there would belong to no entry
     });
 }
 
@@ -72,6 +74,20 @@ void Programma::Elenca()
     m_elenco.relist();
     if (m_elenco.shownKey())
         m_corrente->setText(m_elenco.list()->selectedText());
+}
+
+void Programma::Ricarica()
+{
+    m_elenco.relist();
+    m_elenco.show(m_elenco.shownKey());
+}
+
+void Programma::Registra()
+{
+    // A refused addition empties the title box, which must not erase the selected entry's title.
+    if (m_titolo->text().isEmpty() && !m_titolo->isModified())
+        m_titolo->setText(m_elenco.list()->selectedText());
+    m_elenco.save();
 }
 
 void Programma::Mostra()

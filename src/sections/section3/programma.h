@@ -54,8 +54,10 @@ public:
 
     /// Rebuilds the list. The entry in the editor stays selected.
     void Elenca();
+    /// The same, and the editor goes back to what is stored.
+    void Ricarica();
     /// Writes the editor into the selected entry, if there is one.
-    void Registra() { m_elenco.save(); }
+    void Registra();
 
 signals:
     /// The save button has done its work.
