@@ -5,7 +5,7 @@ namespace velmora::test {
 
 namespace {
 
-constexpr int stepsOfAWalk = 250;
+constexpr int stepsOfAWalk = 130;
 
 /// VELMORA_WALK_SEEDS=100-199 takes other walks than the usual ones.
 auto seeds()

@@ -39,10 +39,10 @@ Walker::Walker(Session &session, unsigned seed)
 
 void Walker::step()
 {
-    static constexpr std::pair<int, void (Walker::*)()> shares[] = {{124, &Walker::workOnPage},
-        {46, &Walker::turnPages}, {16, &Walker::useMenu}, {6, &Walker::useWindowList}, {3, &Walker::closeWindow},
-        {2, &Walker::print}, {2, &Walker::switchProject}, {1, &Walker::restart}};
-    int draw = below(200);
+    static constexpr std::pair<int, void (Walker::*)()> shares[] = {{32, &Walker::workOnPage}, {31, &Walker::turnPages},
+        {14, &Walker::useMenu}, {6, &Walker::useWindowList}, {7, &Walker::closeWindow}, {2, &Walker::failToSave},
+        {2, &Walker::print}, {4, &Walker::switchProject}, {2, &Walker::restart}};
+    int draw = below(100);
     const auto *chosen = std::ranges::find_if(shares, [&](const auto &share) { return (draw -= share.first) < 0; });
     (this->*chosen->second)();
 }
@@ -72,12 +72,16 @@ void Walker::move(const QString &description, const std::function<void()> &actio
 
 void Walker::turnPages()
 {
-    const bool forward = chance(75);
+    const bool forward = chance(80);
     const QString arrow = forward ? "Avanti" : "Indietro";
-    for (int turns = 1 + below(4); turns > 0 && hasArrow(window(), arrow); --turns) {
+    if (forward && isAt(Sezione4, 0))
+        useActionLists();
+    for (int turns = 1 + below(6); turns > 0 && hasArrow(window(), arrow); --turns) {
         expectModuleQuestion();
         move(arrow, [&] { forward ? m_session.forward() : m_session.back(); });
-        if (chance(50))
+        // Most can go wrong with the lists and the costs, so the walker lingers there.
+        const int interest = listOnShow() ? 8 : m_session.currentWindow() == Sezione4 ? 4 : 2;
+        for (int entries = below(interest); entries > 0; --entries)
             workOnPage();
     }
 }
@@ -85,7 +89,7 @@ void Walker::turnPages()
 void Walker::useMenu()
 {
     const QString command = anyOf(QStringList{"Introduzione", "Sezione1", "Sezione2", "Sezione2", "Sezione3",
-        "Sezione3", "Sezione3", "Sezione4", "Sezione4"});
+        "Sezione3", "Sezione3", "Sezione4", "Sezione4", "Sezione4"});
     move("menu " + command, [&] { m_session.menu(command); });
 }
 
@@ -114,6 +118,30 @@ void Walker::closeWindow()
         window()->parentWidget()->close();
         Session::settle();
     });
+}
+
+/// Tries to leave while another program holds the archive. What was typed must stay, to be saved later.
+void Walker::failToSave()
+{
+    if (page() < 0 || isAt(Sezione4, printPage))
+        return;
+    const QString before = place();
+    const Sandbox::Lock lock = m_session.lockArchive();
+    if (chance(40)) {
+        const QString command = anyOf(QStringList{"Archiviazione", "Uscita"});
+        note("archive locked: menu " + command);
+        m_session.expectMessage("Chiudere ugualmente?", QMessageBox::No);
+        m_session.menu(command);
+    } else if (chance(50) || m_editors.moduleEdited) {
+        note("archive locked: menu Introduzione");
+        m_session.expectMessage("locked");
+        m_session.menu("Introduzione");
+    } else {
+        note("archive locked: Indietro");
+        m_session.expectMessage("locked");
+        m_session.back();
+    }
+    requireEqual(place(), before, "The page on show");
 }
 
 void Walker::switchProject()
@@ -160,6 +188,7 @@ void Walker::print()
     move("menu Stampa", [this] { m_session.menu("Stampa"); });
     requireEqual(m_session.text("Label8"), "Completata", "The printout");
     checkPrintedTotals();
+    usePrintPage();
 }
 
 void Walker::workOnPage()
@@ -170,7 +199,7 @@ void Walker::workOnPage()
         useMenu();
     else if (isAt(Sezione3, 0))
         tickActionType();
-    else if (const Listed *list = listOnShow(); list && chance(selectedKey(*list).isEmpty() ? 90 : 35))
+    else if (const Listed *list = listOnShow(); list && chance(selectedKey(*list).isEmpty() ? 90 : 45))
         useList(*list);
     else if (isAt(Sezione4, 0))
         useActionLists();

@@ -43,6 +43,7 @@ private:
     void useMenu();
     void useWindowList();
     void closeWindow();
+    void failToSave();
     void switchProject();
     void restart();
     void print();

@@ -76,18 +76,21 @@ void Walker::useActionLists()
     if (actions().empty())
         return move("Indietro", [this] { m_session.back(); });
 
-    const QString key = anyOf(actions()).second;
+    // Often the last one opened, whose sheet the window still holds.
+    const bool again =
+        !m_model.rows("SpeseSez3", {{"Id", m_project}, {"IdSez3", m_openAction}}).isEmpty() && chance(50);
+    const QString key = again ? m_openAction : anyOf(actions()).second;
     const QList<ListBox *> lists = window()->findChildren<ListBox *>();
     const ListBox *list = *std::ranges::find_if(lists, [&](ListBox *l) { return l->rowOf(key.toInt()) >= 0; });
     const int row = list->rowOf(key.toInt());
 
-    if (chance(75)) {
+    if (chance(again ? 50 : 80)) {
         m_openAction = key;
         move("open action " + key, [&] { m_session.doubleClick(list->objectName(), row); });
         return;
     }
     m_session.choose(list->objectName(), row);
-    if (chance(50)) {
+    if (chance(again ? 20 : 60)) {
         m_openAction = key;
         move("general total from action " + key, [this] { m_session.click("ButTotaleGenerale"); });
     } else {

@@ -114,6 +114,11 @@ QString Walker::selectedKey(const Listed &list) const
 
 void Walker::fillField()
 {
+    const Listed *list = listOnShow();
+    const QString key = list ? selectedKey(*list) : QString();
+    if (!key.isEmpty() && list->table == modules && chance(40))
+        return enterEquipment();
+
     for (const QTabBar *tabs : window()->findChildren<QTabBar *>()) {
         if (tabs->isVisible() && tabs->isEnabled() && chance(50)) {
             const int tab = below(tabs->count());
@@ -122,10 +127,6 @@ void Walker::fillField()
             m_session.showTab(name.isEmpty() ? tabs->objectName() : name, tab);
         }
     }
-    const Listed *list = listOnShow();
-    const QString key = list ? selectedKey(*list) : QString();
-    if (!key.isEmpty() && list->table == modules && isUsable(equipmentGrid))
-        return enterEquipment();
 
     std::vector<std::pair<const Fields *, Field>> usable;
     for (const Fields &group : fields) {
@@ -203,10 +204,14 @@ void Walker::enter(const Field &field, Row &row)
 
 void Walker::useList(const Listed &list)
 {
-    if (!isUsable(list.addButton))
-        return fillField();
-    const int count = m_session.find<ListBox>(list.list)->count();
     const QString key = selectedKey(list);
+    const int count = m_session.find<ListBox>(list.list)->count();
+    if (!isUsable(list.addButton)) {
+        // Section 2 shows two of its lists only while a box is ticked.
+        const Field box = list.table == u"ATS" ? Field{"Check4", "ATS"} : Field{"Check5", "finilucro1"};
+        enter(box, m_model.row("Principale", {{"Id", m_project}}));
+        return giveGroupCode();
+    }
 
     if (!key.isEmpty() && !list.saveButton.isEmpty() && chance(50)) {
         note("save " + list.table + ' ' + key);
@@ -271,6 +276,7 @@ void Walker::enterEquipment()
         for (const Row *line : m_model.rows("AttrezzatureModuli", link))
             *lines << *line;
     }
+    m_session.showTab("TabStrip1", 4);
     const int line = below(lines->size() + 1);
     if (line == lines->size())
         *lines << link;
