@@ -3,6 +3,7 @@
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
 #include "platform/controls/workspace.h"
+#include "platform/system/files.h"
 #include "printout/paginastampaprogetto.h"
 #include "printout/preview.h"
 #include "sections/section12/sezione1form.h"
@@ -30,6 +31,8 @@ Application::Application(const QString &programFile)
         .NomeProgramma = QFileInfo(programFile).completeBaseName()}
     , m_window(m_stato)
 {
+    files::surviveSizeLimit();
+
     Workspace &workspace = m_window.workspace();
     workspace.define(finestre::Anteprima, [this] { return new Preview(m_stato); });
     workspace.define(finestre::Introduzione, [] { return new IntroduzioneForm; });

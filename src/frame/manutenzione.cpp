@@ -66,7 +66,7 @@ void ArchiviazioneForm::CopiaDiSicurezza()
     const QString copia = nome + ".mdb";
     if (PosizioneDi(copia) >= 0 || QFileInfo::exists(m_archivi->pathOf(copia)))
         throw Error("File già esistente! Scegliere un altro nome per l'archivio.");
-    ScriviSuDisco([&] { files::copy(m_archivi->pathOf(origine), m_archivi->pathOf(copia)); });
+    ScriviSuDisco([&] { Database::copy(m_archivi->pathOf(origine), m_archivi->pathOf(copia)); });
 
     // The work goes on in the source, never in the safety copy.
     m_archivi->refresh();

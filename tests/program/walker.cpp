@@ -7,7 +7,6 @@
 #include "sections/form/pages.h"
 #include "support/printdialogs.h"
 
-#include <QAbstractButton>
 #include <QMenuBar>
 #include <QTest>
 
@@ -18,13 +17,6 @@ using namespace finestre;
 namespace {
 
 constexpr int printPage = 11;
-
-bool hasArrow(const QWidget *window, const QString &meaning)
-{
-    return window && std::ranges::any_of(window->findChildren<QAbstractButton *>(), [&](const QAbstractButton *button) {
-        return button->isVisible() && button->accessibleName() == meaning;
-    });
-}
 
 } // namespace
 
@@ -76,7 +68,7 @@ void Walker::turnPages()
     const QString arrow = forward ? "Avanti" : "Indietro";
     if (forward && isAt(Sezione4, 0))
         useActionLists();
-    for (int turns = 1 + below(6); turns > 0 && hasArrow(window(), arrow); --turns) {
+    for (int turns = 1 + below(6); turns > 0 && m_session.arrow(arrow); --turns) {
         expectModuleQuestion();
         move(arrow, [&] { forward ? m_session.forward() : m_session.back(); });
         // Most can go wrong with the lists and the costs, so the walker lingers there.

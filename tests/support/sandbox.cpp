@@ -47,6 +47,14 @@ QStringList Sandbox::rows(const QString &query) const
     return result;
 }
 
+QStringList Sandbox::content() const
+{
+    QString script = "PRAGMA integrity_check;";
+    for (const QString &table : rows("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"))
+        script += QString("SELECT '%1', * FROM %1;").arg(table);
+    return rows(script);
+}
+
 qint64 Sandbox::addProject() const
 {
     Database archive(archivePath());

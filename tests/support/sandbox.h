@@ -23,6 +23,8 @@ public:
     QStringList rows(const QString &query) const;
     /// The same, for a query that gives one row.
     QString row(const QString &query) const { return rows(query).join('\n'); }
+    /// Every row of every table, after the engine's verdict on the file's integrity.
+    QStringList content() const;
 
     /// Adds a new project and returns its number.
     qint64 addProject() const;

@@ -120,13 +120,18 @@ void Session::menu(const QString &name)
     }
 }
 
-void Session::clickArrow(const QString &meaning)
+QWidget *Session::arrow(const QString &meaning) const
 {
     const auto buttons = scope()->findChildren<QAbstractButton *>();
-    const auto arrow = std::ranges::find_if(buttons,
+    const auto found = std::ranges::find_if(buttons,
         [&](const QAbstractButton *button) { return button->isVisible() && button->accessibleName() == meaning; });
-    require(arrow != buttons.end(), "This page has no arrow " + meaning);
-    click(*arrow);
+    return found == buttons.end() ? nullptr : *found;
+}
+
+void Session::clickArrow(const QString &meaning)
+{
+    require(arrow(meaning) != nullptr, "This page has no arrow " + meaning);
+    click(arrow(meaning));
 }
 
 void Session::forward(int times)

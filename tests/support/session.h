@@ -30,6 +30,8 @@ public:
     /// Clicks the arrow of the page on show.
     void forward(int times = 1);
     void back(int times = 1);
+    /// The arrow on show with this meaning, "Avanti" or "Indietro"; null when there is none.
+    QWidget *arrow(const QString &meaning) const;
 
     template <typename Control = QWidget>
     Control *find(const QString &name) const

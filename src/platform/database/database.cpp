@@ -18,6 +18,18 @@ namespace {
 // Long enough for a backup or indexing program to let go, short enough not to look like a hang.
 constexpr int lockWaitMs = 250;
 
+auto connect(const QString &path)
+{
+    sqlite3 *handle = nullptr;
+    const int code = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> connection(handle, sqlite3_close);
+    if (code != SQLITE_OK)
+        throwEngineError(code, sqlite3_errstr(code));
+    sqlite3_busy_timeout(handle, lockWaitMs);
+    return connection;
+}
+
 QString quoted(QString name)
 {
     return '"' + name.replace('"', "\"\"") + '"';
@@ -58,15 +70,8 @@ void sortByText(Recordset &records, int position)
 } // namespace
 
 Database::Database(const QString &path)
-    : m_connection(nullptr, sqlite3_close)
+    : m_connection(connect(path))
 {
-    sqlite3 *connection = nullptr;
-    const int code = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &connection,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    m_connection.reset(connection);
-    if (code != SQLITE_OK)
-        throwEngineError(code, sqlite3_errstr(code));
-    sqlite3_busy_timeout(connection, lockWaitMs);
     checkUsable(path);
     execute("PRAGMA synchronous = FULL");
 }
@@ -80,7 +85,8 @@ void Database::checkUsable(const QString &path)
     // The engine would take an empty file for a new database, and fill a last page that was cut short with zeros.
     if (QFileInfo(path).size() == 0)
         refuse(SQLITE_NOTADB);
-    if (query("PRAGMA quick_check(1)").at(0).at(0).text() != "ok")
+    // Not quick_check, which overlooks a damaged index: rows would drop out of lists and totals without a word.
+    if (query("PRAGMA integrity_check(1)").at(0).at(0).text() != "ok")
         refuse(SQLITE_CORRUPT);
     if (QFileInfo(path).size() % query("PRAGMA page_size").at(0).at(0).integer() != 0)
         refuse(SQLITE_CORRUPT);
@@ -175,6 +181,15 @@ std::vector<std::vector<Value>> Database::query(const QString &sql, const std::v
             row.push_back(statement.value(column));
     });
     return rows;
+}
+
+void Database::copy(const QString &path, const QString &target)
+{
+    // Reading rolls back what a crash left half done, and keeps writers out until the connection closes.
+    const auto reader = connect(path);
+    if (sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_BUSY)
+        throwEngineError(SQLITE_BUSY, sqlite3_errstr(SQLITE_BUSY));
+    files::copy(path, target);
 }
 
 void Database::compact(const QString &path)

@@ -49,6 +49,8 @@ public:
     void execute(const QString &sql, const std::vector<Value> &parameters = {});
     std::vector<std::vector<Value>> query(const QString &sql, const std::vector<Value> &parameters = {});
 
+    /// Copies a file that is not open, even an unsound or read-only one, but not while another program writes to it.
+    static void copy(const QString &path, const QString &target);
     /// Rewrites a file that is not open without its free space. An interruption leaves the old file or the new one.
     static void compact(const QString &path);
 

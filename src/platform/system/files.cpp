@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <csignal>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -43,6 +44,13 @@ void flushToDisk([[maybe_unused]] const QString &path)
 }
 
 } // namespace
+
+void surviveSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 QByteArray read(const QString &path)
 {

@@ -6,6 +6,9 @@
 /// File operations that happen whole or not at all, and throw an Error that names the file.
 namespace velmora::files {
 
+/// Makes a write beyond the system's limit on file sizes fail like any other, where it would end the process.
+void surviveSizeLimit();
+
 QByteArray read(const QString &path);
 void write(const QString &path, const QByteArray &content);
 void copy(const QString &source, const QString &target);
