@@ -134,8 +134,8 @@ TEST_F(Descrizione, TheOtherLanguageGoesWithItsOwnOptionAlone)
     EXPECT_TRUE(isChecked("Option1(13)"));
     EXPECT_EQ(text("Text1(33)"), "");
 
-    click("Option1(17)");
     enter("Text1(33)", "Greco");
+    EXPECT_TRUE(isChecked("Option1(17)"));
     menu("Sezione1");
     menu("Sezione3");
     EXPECT_EQ(text("Text1(33)"), "Greco");

@@ -114,18 +114,22 @@ TEST_P(Programma, AnEmptyOrRepeatedTitleIsRefused)
     EXPECT_EQ(text(editor.title), "");
     EXPECT_EQ(isEnabled(editor.tabs), editor.table == "ProgrammaDidattico");
     EXPECT_THAT(stored(), ElementsAre("Qualità|NULL"));
+
+    click(editor.save);
+    EXPECT_THAT(stored(), ElementsAre("Qualità|0.0")) << "the emptied box must not erase the title";
 }
 
 TEST_P(Programma, DeletingAsksFirstAndLeavesNothingSelected)
 {
     openNewAt(editor.page);
-    EXPECT_FALSE(isEnabled(editor.remove));
+    EXPECT_FALSE(isEnabled(editor.remove) || isEnabled(editor.tabs));
     add("Uno");
     add("Due");
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         expectMessage(" Due?", answer, "Cancellazione!");
         click(editor.remove);
     }
+    EXPECT_FALSE(isEnabled(editor.tabs));
     click(editor.remove);
     click(editor.save);
     EXPECT_THAT(items(editor.list), ElementsAre("Uno"));
@@ -193,7 +197,9 @@ TEST_F(Moduli, TheArrowsAskOnceAboutAChangeAndNeverWithoutOne)
     forward();
     EXPECT_TRUE(isOnPage(9));
     EXPECT_EQ(stored("FAD"), "8.0");
-    back();
+    back(2);
+    forward();
+    EXPECT_EQ(text("Text1(22)"), "8") << "the refused change must not pass for stored";
 
     showEquipment();
     clickCell(grid, 0, 1);

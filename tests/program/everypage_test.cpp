@@ -1,0 +1,71 @@
+#include "platform/controls/workspace.h"
+#include "support/velmoratest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+
+namespace velmora::test {
+namespace {
+
+class EveryPage : public VelmoraTest
+{
+protected:
+    EveryPage() { addSampleProject(); }
+
+    /// Follows the arrows from section 1 to the last page of section 4.
+    void onEveryPage(const std::function<void(const QString &number)> &look)
+    {
+        openProject(1);
+        for (int page = 1;; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " in " << qPrintable(currentWindow()));
+            look(QString("%1").arg(page, 2, 10, QChar('0')));
+            if (currentWindow() == "Sezione4Form" && isShown("List1(2)"))
+                doubleClick("List1(2)", 0);
+            else if (arrow("Avanti"))
+                forward();
+            else
+                break;
+        }
+        EXPECT_EQ(currentWindow(), "Sezione4Form");
+    }
+};
+
+TEST_F(EveryPage, IsTidyWhenMaximised)
+{
+    mainWindow().showMaximized();
+    settle();
+    onEveryPage([this](const QString &number) { expectTidy("maximised-" + number); });
+}
+
+TEST_F(EveryPage, IsTidyWithALargerFont)
+{
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    QApplication::setFont(QFont(usual.family(), 13));
+    restart();
+    onEveryPage([this](const QString &number) { expectTidy("large-" + number); });
+}
+
+TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)
+{
+    onEveryPage([this](const QString &) {
+        QSet<const QWidget *> reached;
+        for (int i = 0; i < 150; ++i) {
+            press(Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        // Within a group of options it is the arrow keys that move.
+        for (const QWidget *control : mainWindow().workspace().current()->findChildren<QWidget *>()) {
+            const bool isOurs = !control->objectName().isEmpty() && !control->objectName().startsWith("qt_");
+            const bool takesInput = control->focusPolicy() != Qt::NoFocus && !control->property("readOnly").toBool();
+            if (isOurs && takesInput && control->isVisible() && control->isEnabled() && !control->focusProxy()
+                && !qobject_cast<const QRadioButton *>(control)) {
+                EXPECT_TRUE(reached.contains(control)) << qPrintable(control->objectName());
+            }
+        }
+    });
+}
+
+} // namespace
+} // namespace velmora::test
