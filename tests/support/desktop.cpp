@@ -30,6 +30,8 @@ QProcessEnvironment environmentOf(const QString &homeFolder, const QString &runt
     environment.insert("HOME", homeFolder);
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
     environment.insert("LANG", "it_IT.UTF-8");
+    // Left unset, the bus library tries to launch a bus, and leaks memory when that fails.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return environment;
 }
 
