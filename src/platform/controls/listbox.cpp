@@ -1,6 +1,7 @@
 #include "platform/controls/listbox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace velmora {
@@ -121,6 +122,19 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 }
 
 // Only once Qt has finished with the event, since a handler may refill the list or put the selection back.
+// Qt marks the focus on an item, so in an empty list the keyboard's user would lose sight of it.
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0 || !hasFocus())
+        return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = QRect(0, 0, viewport()->width(), fontMetrics().height());
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
 void ListBox::reportChoice(int rowBefore)
 {
     if (selectedRow() < 0)
