@@ -109,9 +109,11 @@ void Grid::keyPressEvent(QKeyEvent *event)
     // Also where the cursor cannot move, or not yet: it is the commit that adds the next row.
     if (key >= Qt::Key_Left && key <= Qt::Key_Down)
         finishEditing();
-    if (state() == EditingState || !cell.isValid())
+    if (state() == EditingState || !cell.isValid()) {
         QTableView::keyPressEvent(event);
-    else if (key == Qt::Key_Delete)
+        return;
+    }
+    if (key == Qt::Key_Delete)
         m_model->setData(cell, QString());
     else if ((enter || listKey) && hasChoices(cell))
         dropDown(cell);
