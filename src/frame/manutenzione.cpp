@@ -87,7 +87,8 @@ void ArchiviazioneForm::EliminaDatabase()
     const QString nome = LiberaFileSelezionato();
     if (!QFileInfo::exists(m_archivi->pathOf(nome)))
         throw Error("Archivio inesistente! Selezionare un archivio valido.");
-    if (!prompts::confirm(this, "Confermi eliminazione Database Formulario " + nome, "Elimina Database Formulario"))
+    if (!prompts::confirm(this, "Confermi eliminazione Database Formulario " + nome, "Elimina Database Formulario",
+            prompts::Outcome::Deletion))
         return;
 
     const int posizione = m_archivi->selectedRow();

@@ -1,6 +1,7 @@
 #include "archiviotest.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace velmora::test {
 namespace {
@@ -109,6 +110,25 @@ TEST_F(Manutenzione, DeletingAnArchiveAsksAndThenOpensItsNeighbour)
         click("Command7");
     });
     EXPECT_THAT(entries(), IsEmpty());
+}
+
+TEST_F(Manutenzione, AHeldEnterNeitherAnswersTheQuestionNorAsksAgain)
+{
+    for (const char *name : {"a.mdb", "z.mdb"})
+        files::copy(archivePath(), inArchiveFolder(name));
+    inArchiveWindow([&] {
+        choose("File1", 0);
+        find("Command7")->setFocus();
+        expectDialog("QMessageBox", [&](QDialog &dialog) {
+            auto &box = static_cast<QMessageBox &>(dialog);
+            EXPECT_EQ(static_cast<QAbstractButton *>(box.defaultButton()), box.button(QMessageBox::Cancel));
+            repeat(Qt::Key_Return, 20);
+            EXPECT_TRUE(box.isVisible());
+        });
+        press(Qt::Key_Return);
+        repeat(Qt::Key_Return, 20);
+    });
+    EXPECT_EQ(entries().size(), 3);
 }
 
 } // namespace

@@ -53,6 +53,19 @@ TEST_F(Progetti, ANewProjectIsListedAndChosenAlsoAbove32767)
     EXPECT_EQ(row("SELECT Id FROM Secondario"), "40000");
 }
 
+TEST_F(Progetti, AHeldKeyRunsTheCommandOnce)
+{
+    inArchiveWindow([&] {
+        find("Command1")->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            press(key);
+            repeat(key, 30);
+        }
+        EXPECT_EQ(items("List1").size(), 2);
+    });
+    EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
+}
+
 TEST_F(Progetti, ADuplicateGetsTheTwoMainRowsAndTheMembersOfAnAssociation)
 {
     addSampleProject();

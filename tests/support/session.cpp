@@ -225,6 +225,18 @@ void Session::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
+void Session::repeat(Qt::Key key, int times)
+{
+    const QString text = key == Qt::Key_Space ? " " : key == Qt::Key_Return ? "\r" : QString();
+    for (int i = 0; i < times; ++i) {
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(keyboardTarget(), &event);
+        }
+        settle();
+    }
+}
+
 void Session::choose(const QString &list, int row)
 {
     if (auto *combo = qobject_cast<QComboBox *>(find(list))) {

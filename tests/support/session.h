@@ -56,6 +56,8 @@ public:
     /// Both go to the control that has the focus. "\n" is Enter and "\t" is Tab.
     void type(const QString &text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// The auto-repeats of a held key, as the keyboard sends them, each to the control that has the focus then.
+    void repeat(Qt::Key key, int times);
 
     /// Chooses an item of a list or a drop-down list.
     void choose(const QString &list, int row);

@@ -39,9 +39,11 @@ void warn(QWidget *parent, const QString &text, const QString &title)
     show(parent, QMessageBox::Warning, text, title, QMessageBox::Ok);
 }
 
-bool confirm(QWidget *parent, const QString &text, const QString &title)
+bool confirm(QWidget *parent, const QString &text, const QString &title, Outcome outcome)
 {
-    return show(parent, QMessageBox::Question, text, title, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    const auto preset = outcome == Outcome::Deletion ? QMessageBox::Cancel : QMessageBox::Ok;
+    return show(parent, QMessageBox::Question, text, title, QMessageBox::Ok | QMessageBox::Cancel, preset)
+        == QMessageBox::Ok;
 }
 
 bool ask(QWidget *parent, const QString &text, const QString &title)

@@ -10,8 +10,10 @@ namespace velmora::prompts {
 
 void inform(QWidget *parent, const QString &text, const QString &title = {});
 void warn(QWidget *parent, const QString &text, const QString &title = {});
+/// What OK leads to. A question before a deletion offers Cancel, so that Enter pressed by habit keeps the data.
+enum class Outcome { Harmless, Deletion };
 /// OK or Cancel.
-bool confirm(QWidget *parent, const QString &text, const QString &title = {});
+bool confirm(QWidget *parent, const QString &text, const QString &title = {}, Outcome outcome = Outcome::Harmless);
 /// Yes or No, with No as the default.
 bool ask(QWidget *parent, const QString &text, const QString &title = {});
 /// The text typed; empty when cancelled.

@@ -183,7 +183,7 @@ void Sezione4Form::EliminaValoriSez4()
 {
     const std::optional<AzioneScelta> azione = RichiediAzione(EliminaValoriAzione);
     const QString domanda = "I valori riguardano le tabelle contenute nella Sezione 4. Vuoi eseguire la cancellazione?";
-    if (!azione || !prompts::confirm(this, domanda, EliminaValoriAzione))
+    if (!azione || !prompts::confirm(this, domanda, EliminaValoriAzione, prompts::Outcome::Deletion))
         return;
 
     const Hourglass hourglass;
