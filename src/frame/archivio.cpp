@@ -8,9 +8,10 @@ namespace velmora {
 
 void ApriArchivio(Stato &stato)
 {
-    auto archivio = std::make_unique<Database>(stato.PercorsoDB);
-    if (!archivio->tableNames().contains("ProgrammaDidattico", Qt::CaseSensitive))
-        throw Error("Non è un Formulario valido!!");
+    auto archivio = std::make_unique<Database>(stato.PercorsoDB, Database::Use::Own, [](const QStringList &tabelle) {
+        if (!tabelle.contains("ProgrammaDidattico", Qt::CaseSensitive))
+            throw Error("Non è un Formulario valido!!");
+    });
     ScriviImpostazioni(stato);
     ChiudiArchivio(stato);
 

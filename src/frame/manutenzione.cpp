@@ -92,7 +92,7 @@ void ArchiviazioneForm::EliminaDatabase()
         return;
 
     const int posizione = m_archivi->selectedRow();
-    files::remove(m_archivi->pathOf(nome));
+    Database::remove(m_archivi->pathOf(nome));
     m_progetti->clear();
     m_archivi->refresh();
     ApriFile(std::min(posizione, m_archivi->count() - 1));

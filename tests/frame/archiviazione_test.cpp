@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <sqlite3.h>
+
 namespace velmora::test {
 namespace {
 
@@ -98,6 +100,31 @@ TEST_F(Archiviazione, AFileThatCannotBeOpenedIsExplainedAndLeftAsItWas)
         EXPECT_EQ(files::read(path), content) << message;
         EXPECT_EQ(QDir(archiveFolder()).entryList(QDir::Files).size(), 2);
     }
+}
+
+TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
+{
+    const QString path = inArchiveFolder("estraneo.mdb");
+    sqlite3 *writer = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &writer);
+    sqlite3_exec(writer,
+        "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE x (a); INSERT INTO x VALUES (1)",
+        nullptr, nullptr, nullptr);
+    // What a program that still has the file open leaves on the disk.
+    const QStringList companions = {"", "-wal", "-shm"};
+    std::map<QString, QByteArray> before;
+    for (const QString &companion : companions)
+        before[companion] = files::read(path + companion);
+    sqlite3_close(writer);
+    for (const QString &companion : companions)
+        files::write(path + companion, before[companion]);
+
+    inArchiveWindow([&] {
+        expectMessage("Non è un Formulario valido!!");
+        choose("File1", 0);
+    });
+    for (const QString &companion : companions)
+        EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
 }
 
 TEST_F(Archiviazione, ALockedArchiveOpensOnceItIsFree)

@@ -1,8 +1,11 @@
+#include "platform/database/databaseerror.h"
 #include "platform/system/files.h"
 #include "sections/section4/archiviocosti.h"
 #include "support/velmoratest.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopedValueRollback>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -84,7 +87,9 @@ protected:
             ASSERT_NO_THROW(Database{archivePath()});
             const QStringList found = content();
             ASSERT_TRUE(found == after || (killed && found == before));
-            ASSERT_THAT(QDir(archiveFolder()).entryList({"*.mdb"}), ElementsAre("Formulario.Mdb"));
+            // Nothing is left behind for ever: the opening has played back and removed the journal.
+            ASSERT_THAT(QDir(archiveFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                ElementsAre("Formulario.Mdb"));
         }
         EXPECT_GT(steps, 20) << "the engine's writes were not intercepted";
     }
@@ -106,6 +111,75 @@ TEST_F(Crash, DuringCompactionLosesNothing)
 {
     sql("INSERT INTO ATS (Id, Denominazione) VALUES (9, zeroblob(100000)); DELETE FROM ATS WHERE Id = 9");
     expectOldOrNewAtEveryStep([this] { Database::compact(archivePath()); });
+}
+
+/// Another program commits at every moment of the work on its disk: each of its commits either succeeds and stays, or
+/// is refused and reported to it.
+class Intruder
+{
+public:
+    explicit Intruder(const QString &archive)
+        : m_archive(archive)
+    {
+        instance = this;
+        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+        realClose = reinterpret_cast<int (*)(int)>(disk->xGetSystemCall(disk, "close"));
+        disk->xSetSystemCall(disk, "close", reinterpret_cast<sqlite3_syscall_ptr>(closeAndCommit));
+    }
+    ~Intruder()
+    {
+        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+        disk->xSetSystemCall(disk, "close", nullptr);
+        instance = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(Intruder)
+
+    /// The values of the commits that the other program was told had succeeded.
+    QStringList committed() const { return m_committed; }
+    int attempts() const { return m_attempts; }
+
+private:
+    static int closeAndCommit(int file)
+    {
+        const int result = realClose(file);
+        if (instance && !instance->m_busy)
+            instance->commit();
+        return result;
+    }
+
+    void commit()
+    {
+        const QScopedValueRollback busy(m_busy, true);
+        const QString value = QString("altro %1").arg(++m_attempts);
+        QProcess shell;
+        shell.start("sqlite3", {m_archive, "INSERT INTO ATS (Id, Denominazione) VALUES (9, '" + value + "')"});
+        if (shell.waitForFinished() && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0)
+            m_committed << value;
+    }
+
+    static inline Intruder *instance = nullptr;
+    static inline int (*realClose)(int) = nullptr;
+    QString m_archive;
+    QStringList m_committed;
+    int m_attempts = 0;
+    bool m_busy = false;
+};
+
+TEST_F(Crash, CompactionKeepsEveryCommitThatAnotherProgramWasToldOf)
+{
+    sql("INSERT INTO ATS (Id, Denominazione) VALUES (8, zeroblob(100000)); DELETE FROM ATS WHERE Id = 8");
+    QStringList committed;
+    {
+        const Intruder other(archivePath());
+        try {
+            Database::compact(archivePath());
+        } catch (const DatabaseError &refused) {
+            EXPECT_EQ(refused.number(), SQLITE_BUSY) << refused.what();
+        }
+        committed = other.committed();
+        EXPECT_GT(other.attempts(), 2);
+    }
+    EXPECT_THAT(rows("SELECT Denominazione FROM ATS WHERE Id = 9"), testing::ContainerEq(committed));
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "platform/database/database.h"
 
 #include "platform/database/statement.h"
+#include "platform/system/filelock.h"
 #include "platform/system/files.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -18,16 +21,106 @@ namespace {
 // Long enough for a backup or indexing program to let go, short enough not to look like a hang.
 constexpr int lockWaitMs = 250;
 
-auto connect(const QString &path)
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+
+Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE)
 {
     sqlite3 *handle = nullptr;
-    const int code = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> connection(handle, sqlite3_close);
+    const int code = sqlite3_open_v2(
+        QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    Connection connection(handle, sqlite3_close);
     if (code != SQLITE_OK)
         throwEngineError(code, sqlite3_errstr(code));
     sqlite3_busy_timeout(handle, lockWaitMs);
     return connection;
+}
+
+[[noreturn]] void refuse(int code)
+{
+    throwEngineError(code, sqlite3_errstr(code));
+}
+
+/// The first bytes of a file, read through the engine's own layer: a descriptor of our own would drop the locks of
+/// this process's connections to the file when it closed.
+QByteArray headerOf(const QString &path)
+{
+    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+    const auto storage = std::make_unique<char[]>(disk->szOsFile);
+    auto *file = reinterpret_cast<sqlite3_file *>(storage.get());
+    const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
+    int opened = 0;
+    if (const int code = disk->xOpen(disk, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
+        code != SQLITE_OK)
+        refuse(code);
+    QByteArray header(100, '\0');
+    const int code = file->pMethods->xRead(file, header.data(), int(header.size()), 0);
+    file->pMethods->xClose(file);
+    if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
+        refuse(code);
+    return header;
+}
+
+/// The first text of the first row.
+QString answerOf(sqlite3 *connection, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalizer(statement, sqlite3_finalize);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(statement);
+    if (code != SQLITE_ROW)
+        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)));
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+}
+
+/// The names of the tables of a file that has proved sound.
+QStringList tablesOf(const QString &path, int access)
+{
+    const Connection connection = connect(path, access);
+    // Not quick_check, which overlooks a damaged index: rows would drop out of lists and totals without a word.
+    if (answerOf(connection.get(), "PRAGMA integrity_check(1)") != "ok")
+        refuse(SQLITE_CORRUPT);
+    // The engine fills a last page that was cut short with zeros.
+    if (QFileInfo(path).size() % answerOf(connection.get(), "PRAGMA page_size").toLongLong() != 0)
+        refuse(SQLITE_CORRUPT);
+    return answerOf(connection.get(), "SELECT group_concat(name, char(10)) FROM sqlite_schema WHERE type = 'table'")
+        .split('\n');
+}
+
+/// Checks a file as it lies on the disk, and writes nothing, neither to it nor beside it. A journal that a crash left,
+/// or a write-ahead log, is played back on a private copy: a connection that only reads would still replay it.
+QStringList inspect(const QString &path)
+{
+    const QByteArray header = headerOf(path);
+    // The engine would take an empty file for a new database.
+    if (!header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        refuse(SQLITE_NOTADB);
+    const bool logged = header.at(18) == 2 || header.at(19) == 2;
+    if (!logged && QFileInfo(path + "-journal").size() == 0)
+        return tablesOf(path, SQLITE_OPEN_READONLY);
+
+    const QTemporaryDir copies;
+    if (!copies.isValid())
+        refuse(SQLITE_CANTOPEN);
+    const QString copy = copies.filePath("archivio");
+    files::copy(path, copy);
+    for (const char *companion : {"-journal", "-wal"}) {
+        if (QFileInfo::exists(path + companion))
+            files::copy(path + companion, copy + companion);
+    }
+    return tablesOf(copy, SQLITE_OPEN_READWRITE);
+}
+
+/// An earlier version compacted into "<archive>.XXXXXX.tmp" beside the archive, which a crash could leave there.
+void removeEarlierCompactions(const QString &path)
+{
+    const QFileInfo archive(path);
+    const QRegularExpression leftover(
+        '^' + QRegularExpression::escape(archive.fileName()) + R"(\.[A-Za-z0-9]{6}\.tmp(-journal)?$)");
+    for (const QFileInfo &file : archive.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(file.fileName()).hasMatch())
+            QFile::remove(file.filePath());
+    }
 }
 
 QString quoted(QString name)
@@ -69,31 +162,31 @@ void sortByText(Recordset &records, int position)
 
 } // namespace
 
-Database::Database(const QString &path)
-    : m_connection(connect(path))
+Database::Database(const QString &path, Use use, const Acceptance &accept)
+    : m_lock(use == Use::Own ? FileLock::take(path) : nullptr)
+    , m_connection(nullptr, sqlite3_close)
 {
-    checkUsable(path);
+    const QStringList tables = inspect(path);
+    if (accept)
+        accept(tables);
+    m_connection = connect(path);
+    checkWritable(path);
+    // At rest an archive is one file, that can be copied and posted.
+    execute("PRAGMA journal_mode = DELETE");
     execute("PRAGMA synchronous = FULL");
 }
 
 Database::~Database() = default;
 
-void Database::checkUsable(const QString &path)
+void Database::checkWritable(const QString &path)
 {
-    const auto refuse = [](int code) { throwEngineError(code, sqlite3_errstr(code)); };
-
-    // The engine would take an empty file for a new database, and fill a last page that was cut short with zeros.
-    if (QFileInfo(path).size() == 0)
-        refuse(SQLITE_NOTADB);
-    // Not quick_check, which overlooks a damaged index: rows would drop out of lists and totals without a word.
-    if (query("PRAGMA integrity_check(1)").at(0).at(0).text() != "ok")
-        refuse(SQLITE_CORRUPT);
-    if (QFileInfo(path).size() % query("PRAGMA page_size").at(0).at(0).integer() != 0)
-        refuse(SQLITE_CORRUPT);
     if (sqlite3_db_readonly(m_connection.get(), "main") != 0)
         refuse(SQLITE_READONLY);
-
     const Transaction lockProbe(*this);
+    // Nobody else can be writing now, and the engine has played back a journal that a crash left whole. What is still
+    // there is a journal cut off before its first record, which means nothing and would lie beside the archive.
+    if (QFileInfo::exists(path + "-journal"))
+        QFile::remove(path + "-journal");
 }
 
 QStringList Database::tableNames()
@@ -185,25 +278,38 @@ std::vector<std::vector<Value>> Database::query(const QString &sql, const std::v
 
 void Database::copy(const QString &path, const QString &target)
 {
+    const auto hold = FileLock::take(path);
     // Reading rolls back what a crash left half done, and keeps writers out until the connection closes.
-    const auto reader = connect(path);
+    const Connection reader = connect(path);
     if (sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_BUSY)
-        throwEngineError(SQLITE_BUSY, sqlite3_errstr(SQLITE_BUSY));
+        refuse(SQLITE_BUSY);
     files::copy(path, target);
 }
 
 void Database::compact(const QString &path)
 {
-    const QFileInfo file(path);
-    const QString target = file.isSymLink() ? file.symLinkTarget() : path;
-    QTemporaryFile fresh(target + ".XXXXXX.tmp");
-    if (!fresh.open())
-        throwEngineError(SQLITE_CANTOPEN, fresh.errorString());
-    const QString freshPath = fresh.fileName();
-    fresh.close();
+    removeEarlierCompactions(path);
+    Database archive(path, Use::Own);
+    // In place and through the journal, so that no other program's commit can land in a file that is then replaced.
+    archive.execute("VACUUM");
+}
 
-    Database(target).execute("VACUUM INTO ?", {freshPath});
-    files::replace(freshPath, target);
+void Database::remove(const QString &path)
+{
+    const auto hold = FileLock::take(path);
+    Connection user(nullptr, sqlite3_close);
+    if (headerOf(path).startsWith("SQLite format 3")) {
+        // A program that reads or writes it meanwhile would go on in a file that has gone.
+        user = connect(path);
+        if (const int code = sqlite3_exec(user.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr); code != SQLITE_OK)
+            throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(user.get())));
+    }
+    files::remove(path);
+    // A journal that outlived its archive would be played back into the next file of that name.
+    for (const char *companion : {"-journal", "-wal", "-shm"}) {
+        if (QFileInfo::exists(path + companion))
+            files::remove(path + companion);
+    }
 }
 
 Statement &Database::prepared(const QString &sql)

@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <unordered_map>
 
 struct sqlite3;
 
 namespace velmora {
 
+class FileLock;
 class Statement;
 
 /// A column with a value: a condition that it equal the value, or an assignment.
@@ -25,8 +27,19 @@ using Fields = std::vector<Field>;
 class Database
 {
 public:
-    /// Opens an existing file for reading and writing. One that is unsound, locked or read-only is refused untouched.
-    explicit Database(const QString &path);
+    enum class Use {
+        /// As any SQLite program: it neither sees nor takes this program's hold on a file.
+        Visit,
+        /// The file is this program's while it is open: another copy of the program can neither open it nor copy,
+        /// compact or delete it meanwhile.
+        Own,
+    };
+    /// What a file must hold to be opened: it throws to refuse one, before anything could have been written to it.
+    using Acceptance = std::function<void(const QStringList &tableNames)>;
+
+    /// Opens an existing file for reading and writing, once it has been checked without being changed in any way.
+    /// One that is unsound, locked, read-only or not accepted is refused, and stays as it was, with its journal.
+    explicit Database(const QString &path, Use use = Use::Visit, const Acceptance &accept = {});
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -49,18 +62,26 @@ public:
     void execute(const QString &sql, const std::vector<Value> &parameters = {});
     std::vector<std::vector<Value>> query(const QString &sql, const std::vector<Value> &parameters = {});
 
-    /// Copies a file that is not open, even an unsound or read-only one, but not while another program writes to it.
+    /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file,
+    /// or another program is in the middle of writing it.
+
+    /// Copies a file, even an unsound or read-only one.
     static void copy(const QString &path, const QString &target);
-    /// Rewrites a file that is not open without its free space. An interruption leaves the old file or the new one.
+    /// Rewrites a file without its free space. Nobody else can write meanwhile, and an interruption leaves the old
+    /// content or the new one.
     static void compact(const QString &path);
+    /// Deletes a file, with the journal that the engine may have left beside it.
+    static void remove(const QString &path);
 
 private:
     friend class Transaction;
 
-    void checkUsable(const QString &path);
+    void checkWritable(const QString &path);
     Statement &prepared(const QString &sql);
     std::shared_ptr<const Table> design(const QString &table);
 
+    // Let go of after the connection: see FileLock.
+    std::shared_ptr<const FileLock> m_lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_connection;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
     QHash<QString, std::shared_ptr<const Table>> m_tables;
