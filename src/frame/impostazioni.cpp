@@ -12,6 +12,8 @@ namespace {
 constexpr auto Sezione = "Percorsi";
 constexpr auto Chiave = "DataBase";
 constexpr auto ArchivioPredefinito = "c:\\Velmora\\Formulario.Mdb";
+// A shorter path is padded to this length, as the settings files of earlier versions were; a longer one is kept
+// whole, since a path cut short would name another file.
 constexpr int LunghezzaValore = 150;
 
 QString FileImpostazioni(const Stato &stato)
@@ -24,14 +26,14 @@ QString FileImpostazioni(const Stato &stato)
 void LeggiImpostazioni(Stato &stato)
 {
     const QString valore = inifile::read(FileImpostazioni(stato), Sezione, Chiave).value_or(ArchivioPredefinito);
-    stato.PercorsoDB = valore.left(LunghezzaValore - 1).trimmed();
+    stato.PercorsoDB = valore.trimmed();
 }
 
 void ScriviImpostazioni(const Stato &stato)
 {
     try {
-        inifile::write(FileImpostazioni(stato), Sezione, Chiave,
-            stato.PercorsoDB.trimmed().leftJustified(LunghezzaValore, ' ', true));
+        inifile::write(
+            FileImpostazioni(stato), Sezione, Chiave, stato.PercorsoDB.trimmed().leftJustified(LunghezzaValore));
     } catch (const Error &errore) {
         // A program folder that cannot be written must not keep the user from the archive.
         qWarning().noquote() << errore.description();

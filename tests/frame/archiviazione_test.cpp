@@ -40,15 +40,29 @@ TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
     });
 }
 
-TEST_F(Archiviazione, TheRememberedPathIsFoundWithEitherSeparatorAndCutAt149Characters)
+TEST_F(Archiviazione, TheRememberedPathIsFoundWithEitherSeparatorAndKeptWhole)
 {
+    addProject();
     files::write(settingsPath(), "[percorsi]\ndatabase = C:\\Velmora/FORMULARIO.mdb");
     restart();
     inArchiveWindow([&] { EXPECT_EQ(text("File1"), "Formulario.Mdb"); });
 
-    files::write(settingsPath(), "[Percorsi]\nDataBase=" + QByteArray(200, 'x'));
-    restart();
-    EXPECT_EQ(state().PercorsoDB.size(), 149);
+    const QString folder = homeFolder() + "/Documenti condivisi/Proposte 2026/Città di Levanta, àèìòù = [uno]";
+    QString path = folder + "/Formazione professionale";
+    while (path.size() < 200)
+        path += " bis";
+    path += " è.mdb";
+    QDir().mkpath(folder);
+    files::copy(archivePath(), path);
+    files::write(settingsPath(), ("[Percorsi]\nDataBase=" + path).toUtf8());
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        inArchiveWindow([&] {
+            EXPECT_EQ(text("File1"), QFileInfo(path).fileName());
+            EXPECT_EQ(items("List1").size(), 1);
+        });
+        EXPECT_EQ(settings(), "[Percorsi]\nDataBase=" + path + '\n');
+    }
 }
 
 TEST_F(Archiviazione, WithoutAnArchiveTheCommandsAskForOneAndCreateNoFile)

@@ -17,7 +17,7 @@ Sandbox::Sandbox()
     qputenv("HOME", homeFolder().toLocal8Bit());
 
     const QDir built(VELMORA_PROGRAM_DIR);
-    files::copy(built.filePath("Formulario.Mdb"), archivePath());
+    files::copy(VELMORA_BLANK_ARCHIVE, archivePath());
     for (const QString &name : built.entryList({"fase*.rtf", "totale.rtf", "*.html"}))
         QFile::copy(built.filePath(name), programFolder() + '/' + name);
 }
