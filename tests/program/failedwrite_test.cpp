@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 #include "support/desktop.h"
+#include "support/failingdisk.h"
 #include "support/velmoratest.h"
 
 #include <QDir>
@@ -106,16 +107,19 @@ TEST_F(FailedWrite, ACostSheetStaysOnScreenUntilItCanBeSaved)
     // The lower limits stop the journal; the last stops the archive half written, and its rollback too.
     for (const qint64 bytes : {qint64(0), qint64(10'000), archiveSize() * 3 / 4}) {
         SCOPED_TRACE(bytes);
-        expectSaveStopped<SizeLimit>("Impossibile leggere o scrivere l'archivio", bytes);
+        expectSaveStopped<SizeLimit>(
+            "Impossibile leggere o scrivere l'archivio: file più grande di quanto il sistema consenta", bytes);
     }
+    expectSaveStopped<FailingDisk>("spazio su disco esaurito", archiveFolder(), ENOSPC);
 }
 
-TEST_F(FailedWrite, BackupAndCompactionLeaveNoPartialFile)
+TEST_F(FailedWrite, BackupAndCompactionLeaveNoPartialFileAndSayWhy)
 {
     for (const qint64 bytes : {qint64(0), archiveSize() / 2}) {
         SCOPED_TRACE(bytes);
-        expectMaintenanceStopped<SizeLimit>("Verificare lo spazio su disco", bytes);
+        expectMaintenanceStopped<SizeLimit>("file più grande di quanto il sistema consenta", bytes);
     }
+    expectMaintenanceStopped<FailingDisk>("spazio su disco esaurito", archiveFolder(), ENOSPC);
 }
 
 TEST_F(FailedWrite, AnArchiveThatAnotherProgramHasHalfWrittenIsNeitherCopiedNorCompacted)

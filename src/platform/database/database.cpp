@@ -30,7 +30,7 @@ Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE)
         QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection connection(handle, sqlite3_close);
     if (code != SQLITE_OK)
-        throwEngineError(code, sqlite3_errstr(code));
+        throwEngineError(code, sqlite3_errstr(code), sqlite3_system_errno(handle));
     sqlite3_busy_timeout(handle, lockWaitMs);
     return connection;
 }
@@ -69,7 +69,7 @@ QString answerOf(sqlite3 *connection, const char *sql)
     if (code == SQLITE_OK)
         code = sqlite3_step(statement);
     if (code != SQLITE_ROW)
-        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)));
+        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_system_errno(connection));
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
 }
 
@@ -302,7 +302,7 @@ void Database::remove(const QString &path)
         // A program that reads or writes it meanwhile would go on in a file that has gone.
         user = connect(path);
         if (const int code = sqlite3_exec(user.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr); code != SQLITE_OK)
-            throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(user.get())));
+            throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(user.get())), sqlite3_system_errno(user.get()));
     }
     files::remove(path);
     // A journal that outlived its archive would be played back into the next file of that name.

@@ -1,6 +1,7 @@
 #include "platform/database/statement.h"
 
 #include "platform/database/databaseerror.h"
+#include "platform/system/files.h"
 
 #include <QScopeGuard>
 
@@ -24,7 +25,7 @@ QString meaningOf(int code)
     case SQLITE_READONLY:
         return "L'archivio è di sola lettura";
     case SQLITE_FULL:
-        return "Lo spazio su disco è esaurito";
+        return "Impossibile scrivere l'archivio: spazio su disco esaurito";
     case SQLITE_IOERR:
         return "Impossibile leggere o scrivere l'archivio";
     case SQLITE_CORRUPT:
@@ -40,9 +41,12 @@ QString meaningOf(int code)
 
 } // namespace
 
-void throwEngineError(int code, const QString &engineText)
+void throwEngineError(int code, const QString &engineText, int systemError)
 {
-    throw DatabaseError(code, QString("%1 (%2)").arg(meaningOf(code), engineText));
+    QString meaning = meaningOf(code);
+    if (systemError != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
+        meaning += ": " + files::reasonFor(systemError);
+    throw DatabaseError(code, QString("%1 (%2)").arg(meaning, engineText));
 }
 
 Statement::Statement(sqlite3 *connection, const QString &sql)
@@ -127,7 +131,7 @@ void Statement::bind(int index, const Value &value)
 void Statement::check(int code) const
 {
     if (code != SQLITE_OK && code != SQLITE_DONE)
-        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(m_connection)));
+        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(m_connection)), sqlite3_system_errno(m_connection));
 }
 
 } // namespace velmora

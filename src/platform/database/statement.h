@@ -9,8 +9,9 @@ struct sqlite3_stmt;
 
 namespace velmora {
 
-/// Throws the DatabaseError for a result code, with the engine's description and what it means for the user.
-[[noreturn]] void throwEngineError(int code, const QString &engineText);
+/// Throws the DatabaseError for a result code, with the engine's description and what it means for the user: with the
+/// cause that the system gave, where the engine failed to read or write.
+[[noreturn]] void throwEngineError(int code, const QString &engineText, int systemError = 0);
 
 /// One prepared SQL statement. For Database's own use.
 class Statement

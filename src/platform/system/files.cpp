@@ -6,12 +6,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace velmora::files {
 
@@ -22,10 +20,16 @@ namespace {
     throw Error(QString("Impossibile %1 %2: %3").arg(operation, paths::shown(path), reason));
 }
 
+/// The cause that the system gave for the last failure, or else Qt's account of it.
+QString reasonOf(int systemError, const QFileDevice &file)
+{
+    return systemError != 0 ? reasonFor(systemError) : file.errorString();
+}
+
 void check(const std::error_code &code, const char *operation, const QString &path)
 {
     if (code)
-        fail(operation, path, QString::fromLocal8Bit(code.message().c_str()));
+        fail(operation, path, reasonFor(code.value()));
 }
 
 std::filesystem::path native(const QString &path)
@@ -33,17 +37,44 @@ std::filesystem::path native(const QString &path)
     return QFile(path).filesystemFileName();
 }
 
-// Without this a power cut could leave the new name on content that never reached the disk.
-void flushToDisk([[maybe_unused]] const QString &path)
-{
-#ifdef Q_OS_UNIX
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
-        check({errno, std::generic_category()}, "scrivere", path);
-#endif
-}
-
 } // namespace
+
+QString reasonFor(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return "spazio su disco esaurito";
+    case EDQUOT:
+        return "spazio su disco assegnato all'utente esaurito";
+    case EFBIG:
+        return "file più grande di quanto il sistema consenta";
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case EROFS:
+        return "il disco è di sola lettura";
+    case ENOENT:
+        return "file o cartella inesistente";
+    case EEXIST:
+        return "esiste già";
+    case EBUSY:
+    case ETXTBSY:
+        return "file in uso";
+    case EIO:
+        return "errore di lettura o scrittura sul disco";
+    case ENAMETOOLONG:
+        return "nome troppo lungo";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case EISDIR:
+        return "è una cartella";
+    case EMFILE:
+    case ENFILE:
+        return "troppi file aperti";
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    }
+}
 
 void surviveSizeLimit()
 {
@@ -55,11 +86,12 @@ void surviveSizeLimit()
 QByteArray read(const QString &path)
 {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        fail("leggere", path, file.errorString());
+        fail("leggere", path, reasonOf(errno, file));
     QByteArray content = file.readAll();
     if (file.error() != QFile::NoError)
-        fail("leggere", path, file.errorString());
+        fail("leggere", path, reasonOf(errno, file));
     return content;
 }
 
@@ -67,9 +99,20 @@ void write(const QString &path, const QByteArray &content)
 {
     // Unbuffered, because commit() overlooks a failure of its own last flush.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size()
-        || !file.commit())
-        fail("scrivere", path, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail("scrivere", path, reasonOf(errno, file));
+    // A write that stops short says nothing of why; the next one fails with the cause.
+    for (qint64 written = 0; written < content.size();) {
+        errno = 0;
+        const qint64 step = file.write(content.constData() + written, content.size() - written);
+        if (step <= 0)
+            fail("scrivere", path, reasonOf(errno, file));
+        written += step;
+    }
+    errno = 0;
+    if (!file.commit())
+        fail("scrivere", path, reasonOf(errno, file));
 }
 
 void copy(const QString &source, const QString &target)
@@ -77,20 +120,12 @@ void copy(const QString &source, const QString &target)
     write(target, read(source));
 }
 
-void replace(const QString &source, const QString &target)
-{
-    QFile::setPermissions(source, QFile::permissions(target));
-    flushToDisk(source);
-    std::error_code code;
-    std::filesystem::rename(native(source), native(target), code);
-    check(code, "sostituire", target);
-}
-
 void remove(const QString &path)
 {
     QFile file(path);
+    errno = 0;
     if (!file.remove())
-        fail("eliminare", path, file.errorString());
+        fail("eliminare", path, reasonOf(errno, file));
 }
 
 void makeFolder(const QString &path)

@@ -12,9 +12,10 @@ void surviveSizeLimit();
 QByteArray read(const QString &path);
 void write(const QString &path, const QByteArray &content);
 void copy(const QString &source, const QString &target);
-/// Puts `source`, a file of the same folder, in the place of `target`, whose permissions it takes.
-void replace(const QString &source, const QString &target);
 void remove(const QString &path);
 void makeFolder(const QString &path);
+
+/// What a failure of the system means, such as a full disk or missing rights, for the user to read.
+QString reasonFor(int systemError);
 
 } // namespace velmora::files

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::test {
+
+/// For as long as it lives, the disk refuses to write into the files of a folder, with the system's error, such as
+/// ENOSPC for a full disk. It stands in for the write function of the C library, for the whole process.
+class FailingDisk
+{
+public:
+    FailingDisk(const QString &folder, int systemError);
+    ~FailingDisk();
+    Q_DISABLE_COPY_MOVE(FailingDisk)
+};
+
+} // namespace velmora::test
