@@ -21,7 +21,7 @@ void addLargeProject(const test::Sandbox &sandbox, qint64 scale)
     Fields chosen = {{"Id", 1}};
     for (int type = 1; type <= 10; ++type) {
         const qint64 action = archive.insert("SpeseSez3", {{"Id", 1}});
-        RegistraScheda(archive, action, {}, sheet);
+        RegistraScheda(archive, 1, action, {}, sheet);
         chosen.push_back({QString("Azione%1").arg(type), action});
     }
     archive.insert("Azioni", chosen);

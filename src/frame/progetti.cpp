@@ -1,5 +1,6 @@
 #include "frame/progetti.h"
 
+#include "frame/azioniscelte.h"
 #include "frame/tabelle.h"
 #include "platform/regional/dates.h"
 #include "platform/system/error.h"
@@ -69,6 +70,8 @@ qint64 CopiaProgetto(Database &archivio, qint64 origine)
         for (const Record &organismo : archivio.select("ATS", {{"Id", origine}}))
             assegna(Copia(archivio, organismo, 2, 20));
     }
+    // The copy has no actions, so the source's total is not its own.
+    AggiornaTotaleGenerale(archivio, id);
     transazione.commit();
     return id;
 }
@@ -116,7 +119,13 @@ void EliminaOrfani(Database &archivio)
     for (const auto &riga : archivio.query("SELECT Id " + orfane("Secondario", "Id", "Principale")))
         CancellaDatiProgetto(archivio, riga.front().integer());
     archivio.execute("DELETE " + orfane("Secondario", "Id", "Principale"));
+    const bool senzaProgetto = archivio.query("SELECT count(*) FROM SpeseSez3 WHERE Id = 0").front().front().isTrue();
     archivio.remove("SpeseSez3", {{"Id", 0}});
+    // A project may still have named one of them as its action.
+    if (senzaProgetto) {
+        for (const auto &riga : archivio.query("SELECT Id FROM Azioni"))
+            AggiornaTotaleGenerale(archivio, riga.front().integer());
+    }
     for (const char *tabella : TabelleDeiCosti)
         archivio.execute("DELETE " + orfane(tabella, "IdSez3", "SpeseSez3"));
     transazione.commit();

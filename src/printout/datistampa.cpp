@@ -10,14 +10,25 @@ namespace {
 
 constexpr auto TabellaSpese = "SpeseSez3";
 
-AzioneStampa LeggiAzione(Database &archivio, const AzioneScelta &scelta)
+AzioneStampa LeggiAzione(Database &archivio, qint64 idProgetto, const AzioneScelta &scelta)
 {
     AzioneStampa azione{scelta, LeggiScheda(archivio, scelta.idSez3)};
     azione.totali = CalcolaTotali(azione.scheda);
     azione.riga = archivio.find(TabellaSpese, {{"IDSEZ3", scelta.idSez3}}).value_or(archivio.newRecord(TabellaSpese));
+    azione.riga.set("Id", idProgetto);
     azione.riga.set("DescrizioneAzione", scelta.descrizione);
     azione.riga.set("vocispesa", azione.totali.azione);
     return azione;
+}
+
+/// Near enough to how the archive compares a column with a key: null matches nothing, numbers match by value.
+bool Uguali(const Value &colonna, const Value &valore)
+{
+    if (colonna.isNull() || valore.isNull())
+        return false;
+    const std::optional<double> numero = colonna.asNumber();
+    const std::optional<double> altro = valore.asNumber();
+    return numero && altro ? *numero == *altro : colonna.text() == valore.text();
 }
 
 } // namespace
@@ -33,22 +44,20 @@ DatiStampa::DatiStampa(Database &archivioDB, qint64 idProgetto)
 
     double totale = 0;
     for (const AzioneScelta &scelta : AzioniScelte(archivio, idProgetto))
-        totale += azioni.emplace_back(LeggiAzione(archivio, scelta)).totali.azione;
+        totale += azioni.emplace_back(LeggiAzione(archivio, idProgetto, scelta)).totali.azione;
     secondario.set("TotaleGenerale", regional::roundTo(totale, 2));
 }
 
 Recordset DatiStampa::Righe(const QString &tabella, const Fields &condizione) const
 {
-    Recordset registrate = archivio.select(tabella, condizione);
     if (tabella.compare(TabellaSpese, Qt::CaseInsensitive) != 0)
-        return registrate;
+        return archivio.select(tabella, condizione);
 
     Recordset copie;
-    for (const Record &registrata : registrate) {
-        for (const AzioneStampa &azione : azioni) {
-            if (azione.scelta.idSez3 == registrata["IDSEZ3"].integer())
-                copie.push_back(azione.riga);
-        }
+    for (const AzioneStampa &azione : azioni) {
+        if (std::ranges::all_of(
+                condizione, [&](const Field &campo) { return Uguali(azione.riga[campo.column], campo.value); }))
+            copie.push_back(azione.riga);
     }
     return copie;
 }

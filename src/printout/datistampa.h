@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/azioniscelte.h"
 #include "sections/section12/destinatari.h"
 #include "sections/section4/azioni.h"
 #include "sections/section4/schedacosti.h"

@@ -80,6 +80,9 @@ TEST_F(Progetti, ADuplicateGetsTheTwoMainRowsAndTheMembersOfAnAssociation)
         choose("List1", 0);
         click("Command2");
         EXPECT_EQ(dataOf("Principale", 2, 1), dataOf("Principale", 1, 1));
+        // Without the actions, nothing adds up to the source's general total.
+        EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario WHERE Id = 2"), "0.0");
+        sql("UPDATE Secondario SET TotaleGenerale = 0");
         EXPECT_EQ(dataOf("Secondario", 2, 1), dataOf("Secondario", 1, 1));
         EXPECT_EQ(dataOf("ATS", 2, 2), dataOf("ATS", 1, 2));
 
@@ -143,6 +146,16 @@ TEST_F(Progetti, AProjectThatHasVanishedCannotBeChosen)
         EXPECT_TRUE(isShown("Command8"));
     });
     EXPECT_EQ(currentWindow(), "");
+}
+
+TEST_F(Progetti, TheSweepAtExitTakesAnActionWithoutAProjectOutOfTheTotalOfTheOneThatNamedIt)
+{
+    addSampleProject();
+    sql("UPDATE SpeseSez3 SET Id = 0 WHERE IDSEZ3 = 3");
+    openProject(1);
+    menu("Uscita");
+    EXPECT_THAT(rows("SELECT IDSEZ3 FROM SpeseSez3"), ElementsAre("1", "2"));
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "118628.0");
 }
 
 class Uscita : public Progetti

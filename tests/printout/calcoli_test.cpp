@@ -107,11 +107,12 @@ TEST_F(Calcoli, TheGeneralTotalFollowsFromTheActionsPrintedWhateverIsStored)
     sql("UPDATE Secondario SET TotaleGenerale = 999");
     EXPECT_EQ(values("totale", keys), "0,00;0,00;;;;");
 
-    // Action 3 is not chosen, and each of the other two is printed rounded.
+    // Action 3 is not chosen, and each of the other two is printed rounded; the second is the project's, whatever its
+    // row says.
     sql("UPDATE Secondario SET Allievi = 2, AllieviPrevisti = 2, Allieve = 10, AllievePreviste = 10,"
         "    OreTeoria = 60, OrePratica = 40, OrePrevEsercit = 1000;"
         "UPDATE Azioni SET Azione3 = 1, Azione11 = 2;"
-        "INSERT INTO SpeseSez3 (IDSEZ3, Id, vocispesa, INAIL) VALUES (1, 1, 5, 1000.004), (2, 1, NULL, 5000.004),"
+        "INSERT INTO SpeseSez3 (IDSEZ3, Id, vocispesa, INAIL) VALUES (1, 1, 5, 1000.004), (2, 7, NULL, 5000.004),"
         "    (3, 1, 70, 70)");
     EXPECT_EQ(printed("fase8", "[Calcolo!TTotali] [X!vocispesa]"), "1.000,00 1000|5.000,00 5000");
     EXPECT_EQ(values("fase1", keys), "6.000,00;600,00;6,00;10;2;1.100");

@@ -103,7 +103,7 @@ TEST_F(Crash, DuringTheSaveOfACostSheetLeavesTheOldSheetOrTheNew)
         sheet.caselle.at("INAIL") = "777";
         sheet[Griglia::RisorseUmane].removeFirst();
         sheet[Griglia::ViaggiStage] << QStringList{"10", "2", "3", "60"};
-        RegistraScheda(archive, 1, "Formazione", sheet);
+        RegistraScheda(archive, 1, 1, "Formazione", sheet);
     });
 }
 

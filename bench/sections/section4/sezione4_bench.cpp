@@ -19,7 +19,7 @@ public:
             if (grid.aperta())
                 sheet[grid.griglia] = QList<QStringList>(lines, sheet[grid.griglia].at(0));
         }
-        RegistraScheda(archive, 1, "Formazione", sheet);
+        RegistraScheda(archive, 1, 1, "Formazione", sheet);
         openProject(1);
         menu("Sezione4");
     }

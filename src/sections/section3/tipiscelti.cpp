@@ -1,5 +1,6 @@
 #include "sections/section3/tipiscelti.h"
 
+#include "frame/azioniscelte.h"
 #include "frame/progetti.h"
 
 namespace velmora {
@@ -41,17 +42,22 @@ bool RegistraTipiScelti(Database &archivio, qint64 idProgetto, TipiScelti scelte
     if (!azioni)
         return false;
 
+    bool cambiate = false;
     for (size_t tipo = 0; tipo < scelte.size(); ++tipo) {
         const qint64 idSez3 = azioni->at(Posizione(tipo)).integer();
         if (scelte[tipo] && idSez3 <= 0) {
             azioni->setAt(Posizione(tipo),
                 archivio.insert("SpeseSez3", {{"Id", idProgetto}, {"DescrizioneAzione", "Azione da definire"}}));
+            cambiate = true;
         } else if (!scelte[tipo] && idSez3 > 0) {
             azioni->setAt(Posizione(tipo), 0);
             CancellaAzione(archivio, idSez3);
+            cambiate = true;
         }
     }
     archivio.save(*azioni);
+    if (cambiate)
+        AggiornaTotaleGenerale(archivio, idProgetto);
     transazione.commit();
     return true;
 }

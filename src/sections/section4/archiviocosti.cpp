@@ -1,9 +1,9 @@
 #include "sections/section4/archiviocosti.h"
 
+#include "frame/azioniscelte.h"
 #include "frame/progetti.h"
 #include "frame/valori.h"
 #include "platform/regional/numbers.h"
-#include "sections/section4/azioni.h"
 
 namespace velmora {
 
@@ -114,12 +114,11 @@ void RegistraSpese(Database &archivio, qint64 idSez3, const SchedaCosti &scheda)
     }
 }
 
-void RegistraConTotale(Database &archivio, Record &azione, const SchedaCosti &scheda)
+void RegistraConTotale(Database &archivio, qint64 idProgetto, Record &azione, const SchedaCosti &scheda)
 {
     azione.set("vocispesa", CalcolaTotali(scheda).azione);
     archivio.save(azione);
-    archivio.execute("UPDATE Secondario SET TotaleGenerale = ? WHERE Id = ?",
-        {TotaleGenerale(archivio, azione["Id"].integer()), azione["Id"]});
+    AggiornaTotaleGenerale(archivio, idProgetto);
 }
 
 } // namespace
@@ -134,26 +133,29 @@ SchedaCosti LeggiScheda(Database &archivio, qint64 idSez3)
     return scheda;
 }
 
-void RegistraScheda(Database &archivio, qint64 idSez3, const QString &descrizione, const SchedaCosti &scheda)
+void RegistraScheda(
+    Database &archivio, qint64 idProgetto, qint64 idSez3, const QString &descrizione, const SchedaCosti &scheda)
 {
     Transaction transazione(archivio);
     std::optional<Record> azione = RigaAzione(archivio, idSez3);
     if (!azione)
         return;
 
+    // The action is the project's whatever its "Id" said; with an "Id" of 0 it would be swept away at exit.
+    azione->set("Id", idProgetto);
     azione->set("DescrizioneAzione", descrizione);
     RegistraCampi(*azione, scheda);
     RegistraSpese(archivio, idSez3, scheda);
-    RegistraConTotale(archivio, *azione, scheda);
+    RegistraConTotale(archivio, idProgetto, *azione, scheda);
     transazione.commit();
 }
 
-void EliminaValori(Database &archivio, qint64 idSez3)
+void EliminaValori(Database &archivio, qint64 idProgetto, qint64 idSez3)
 {
     Transaction transazione(archivio);
     CancellaRigheDiCosto(archivio, idSez3);
     if (std::optional<Record> azione = RigaAzione(archivio, idSez3))
-        RegistraConTotale(archivio, *azione, LeggiScheda(archivio, idSez3));
+        RegistraConTotale(archivio, idProgetto, *azione, LeggiScheda(archivio, idSez3));
     transazione.commit();
 }
 

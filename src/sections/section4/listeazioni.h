@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/azioniscelte.h"
 #include "sections/form/item.h"
-#include "sections/section4/azioni.h"
 
 #include <array>
 

@@ -1,5 +1,6 @@
 #include "sections/section4/sezione4form.h"
 
+#include "frame/azioniscelte.h"
 #include "frame/finestre.h"
 #include "frame/progetti.h"
 #include "platform/controls/events.h"
@@ -150,7 +151,7 @@ void Sezione4Form::RegistraTutto()
     Database &archivio = m_stato.Archivio();
     Transaction transazione(archivio);
     LeggiProgetto(archivio, m_stato.IdProgetto); // throws when it has vanished
-    RegistraScheda(archivio, IdSez3Corrente, DescrizioneAzioneCorrente, m_vista.scheda());
+    RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, m_vista.scheda());
     RegistraAllegati(archivio, m_stato.IdProgetto, m_paginaTotale.Allegati());
     transazione.commit();
 }
@@ -189,7 +190,7 @@ void Sezione4Form::EliminaValoriSez4()
     const Hourglass hourglass;
     Transaction transazione(m_stato.Archivio());
     RegistraTutto();
-    EliminaValori(m_stato.Archivio(), azione->idSez3);
+    EliminaValori(m_stato.Archivio(), m_stato.IdProgetto, azione->idSez3);
     transazione.commit();
     // The open sheet may be the one that has just lost its lines.
     RiempeTutto();

@@ -46,12 +46,15 @@ TEST_F(TipiAzione, UntickingDeletesThatActionsCostsWholeOrNotAtAll)
     EXPECT_TRUE(isOnPage(0));
     EXPECT_THAT(rows("SELECT IDSEZ3 FROM SpeseSez3"), ElementsAre("1", "2", "3"));
     EXPECT_EQ(costLines("IdSez3 = 1"), own);
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "124843.0");
 
     acceptAgain();
     forward();
     EXPECT_EQ(row("SELECT Azione1, Azione11 FROM Azioni"), "4|0");
     EXPECT_THAT(rows("SELECT IDSEZ3 FROM SpeseSez3"), ElementsAre("2", "3", "4"));
     EXPECT_EQ(costLines("1"), others);
+    // Less the training's 105,498.
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "19345.0");
 }
 
 TEST_F(TipiAzione, AVanishedRowIsReportedWithoutHoldingUpTheRest)

@@ -1,6 +1,9 @@
 #include "sezione4test.h"
 
 #include "platform/controls/workspace.h"
+#include "platform/richtext/rtfreader.h"
+
+#include <QRegularExpression>
 
 namespace velmora::test {
 namespace {
@@ -81,6 +84,21 @@ TEST_F(Sezione4, TheLastPageAddsUpTheActions)
     forward();
     EXPECT_THAT((QStringList{text("Text27"), text("Text28"), text("Text29"), text("Text30")}),
         ElementsAre("3", "14,5", "2", "333,33"));
+}
+
+TEST_F(Sezione4, AnActionIsTheProjectsWhateverItsRowSaidAndItsSaveMakesItSo)
+{
+    sql("UPDATE SpeseSez3 SET Id = 0, vocispesa = 50, INAIL = 50 WHERE IDSEZ3 = 7");
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_EQ(text("Text22"), "50,00");
+    back();
+    EXPECT_EQ(row("SELECT Id FROM SpeseSez3 WHERE IDSEZ3 = 7"), "1");
+
+    // So the sweep at exit leaves it alone.
+    menu("Uscita");
+    EXPECT_EQ(row("SELECT IDSEZ3, INAIL, TotaleGenerale FROM SpeseSez3 JOIN Secondario USING (Id) WHERE IDSEZ3 = 7"),
+        "7|50.0|50.0");
 }
 
 TEST_F(Sezione4, OnlyAnAttachmentWithoutANumberIsLeftOutAndTabLeavesTheGrowingList)
@@ -209,6 +227,26 @@ TEST_F(Sezione4, ThePrintPageSavesNothingAndTheNextActivationStartsAfresh)
     enter("Text1(0)", "200");
     back();
     EXPECT_EQ(stored(), "224.0|1|1");
+}
+
+using Sezione4Esempio = VelmoraTest;
+
+TEST_F(Sezione4Esempio, ARowThatSection3DoesNotNameCountsNowhere)
+{
+    addSampleProject();
+    sql("INSERT INTO SpeseSez3 (IDSEZ3, Id, DescrizioneAzione, vocispesa, INAIL) VALUES (4, 1, 'Scartata', 5000, 5000)");
+    openProject(1);
+    menu("Sezione4");
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_EQ(text("Text22"), "124.843,00");
+    back();
+    EXPECT_EQ(row("SELECT TotaleGenerale FROM Secondario"), "124843.0");
+
+    menu("Stampa");
+    const QString printout = richtext::readRtfFile(programFolder() + "/Progetto1.rtf").text();
+    EXPECT_EQ(QRegularExpression("TOTALE GENERALE\t€ ([^\r]*)").match(printout).captured(1), "124.843,00");
+    EXPECT_EQ(printout.count("TOTALE AZIONE\t"), 3);
 }
 
 using Sezione4Pagine = VelmoraTest;
