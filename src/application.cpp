@@ -2,6 +2,7 @@
 
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
+#include "platform/controls/wheel.h"
 #include "platform/controls/workspace.h"
 #include "platform/system/files.h"
 #include "printout/paginastampaprogetto.h"
@@ -24,6 +25,7 @@ void setUpQt()
     auto *italian = new QTranslator(qApp);
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
+    keepTheWheelToTheFocus();
 }
 
 Application::Application(const QString &programFile)

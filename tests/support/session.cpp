@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,20 @@ void Session::type(const QString &text)
 void Session::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(keyboardTarget(), key, modifiers);
+    settle();
+}
+
+void Session::wheel(QWidget *control)
+{
+    require(control->isVisible(), "Hidden: " + control->objectName());
+    const QPoint pointer = control->mapToGlobal(control->rect().center());
+    QWidget *under = QApplication::widgetAt(pointer);
+    require(under == control || control->isAncestorOf(under), "Covered: " + control->objectName());
+
+    // Spontaneous, as from the window system: only such a wheel gives the focus and travels up to the parents.
+    QWheelEvent turn(under->mapFromGlobal(pointer), pointer, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(under, &turn);
     settle();
 }
 

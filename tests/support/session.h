@@ -56,6 +56,9 @@ public:
     /// Both go to the control that has the focus. "\n" is Enter and "\t" is Tab.
     void type(const QString &text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Turns the mouse wheel by one notch towards the user, over the middle of a control.
+    void wheel(const QString &name) { wheel(find(name)); }
+    void wheel(QWidget *control);
 
     /// Chooses an item of a list or a drop-down list.
     void choose(const QString &list, int row);
