@@ -1,12 +1,37 @@
 #include "archiviotest.h"
+#include "platform/controls/workspace.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTextBrowser>
 
 namespace velmora::test {
 namespace {
 
-using MainWindow = ArchivioTest;
+class MainWindow : public ArchivioTest
+{
+protected:
+    ChildWindow *child(const QString &name) const { return mainWindow().workspace().findChild<ChildWindow *>(name); }
+
+    QMdiSubWindow *frameOf(const QString &name) const
+    {
+        return qobject_cast<QMdiSubWindow *>(child(name)->parentWidget());
+    }
+
+    /// The child window that holds a widget.
+    static QString windowOf(QWidget *widget)
+    {
+        while (widget && !qobject_cast<ChildWindow *>(widget))
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    }
+    QString windowInFront() const
+    {
+        const QWidget *area = mainWindow().workspace().viewport();
+        return windowOf(area->childAt(area->rect().center()));
+    }
+};
 
 TEST_F(MainWindow, StartsEmptyAndShowsTheIntroductionAndTheHelp)
 {
@@ -75,6 +100,35 @@ TEST_F(MainWindow, TheWindowListSwitchesAndSaves)
     press(Qt::Key_1);
     EXPECT_EQ(currentWindow(), "Sezione1Form");
     EXPECT_EQ(row("SELECT Denominazione FROM Principale"), "Ente");
+}
+
+TEST_F(MainWindow, NoWindowStaysInFrontOfTheCurrentOne)
+{
+    openProject(addProject());
+    menu("Introduzione");
+    menu("Sezione2");
+    for (QMdiSubWindow *frame : mainWindow().workspace().subWindowList()) {
+        for (const QAction *entry : frame->systemMenu()->actions()) {
+            EXPECT_FALSE(entry->isCheckable()) << entry->text().toStdString();
+            EXPECT_NE(entry->text(), QMdiSubWindow::tr("Stay on &Top"));
+        }
+    }
+
+    const std::pair<const char *, std::function<void()>> switches[] = {
+        {"menu", [&] { menu("Sezione2"); }},
+        {"Ctrl+Tab", [&] { press(Qt::Key_Tab, Qt::ControlModifier); }},
+    };
+    for (const auto &[way, toSezione2] : switches) {
+        SCOPED_TRACE(way);
+        menu("Sezione1");
+        // However it came to be set, the hint may not keep section 1 over the window that the keys go to.
+        QMdiSubWindow *sezione1 = frameOf("Sezione1Form");
+        sezione1->setWindowFlags(sezione1->windowFlags() | Qt::WindowStaysOnTopHint);
+        toSezione2();
+        EXPECT_EQ(currentWindow(), "Sezione2Form");
+        EXPECT_EQ(windowInFront(), "Sezione2Form");
+        EXPECT_EQ(windowOf(QApplication::focusWidget()), "Sezione2Form");
+    }
 }
 
 TEST_F(MainWindow, ChoosingAnotherProjectSavesTheFirstOrStaysWithIt)

@@ -6,6 +6,7 @@
 #include "platform/system/error.h"
 
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 
@@ -146,6 +147,11 @@ ChildWindow *Workspace::load(const QString &name)
     auto *frame = new QMdiSubWindow(viewport(), flags);
     frame->setStyle(m_frameStyle);
     frame->setWidget(window);
+    // The window in front is always the current one.
+    for (QAction *entry : frame->systemMenu()->actions()) {
+        if (entry->text() == QMdiSubWindow::tr("Stay on &Top"))
+            frame->systemMenu()->removeAction(entry);
+    }
     addSubWindow(frame, flags);
     frame->hide();
     m_windows << window;
@@ -165,7 +171,13 @@ void Workspace::bringToFront(ChildWindow *window)
     }
     m_recent << window;
     m_current = window;
+    // Nothing may stay over it: the keys go to the current window.
+    for (QMdiSubWindow *other : subWindowList()) {
+        if (other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            other->setWindowFlags(other->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    }
     setActiveSubWindow(frame);
+    frame->raise();
 }
 
 void Workspace::discard(ChildWindow *window)
