@@ -2,8 +2,10 @@
 #include "platform/controls/workspace.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBrowser>
 
 namespace velmora::test {
@@ -30,6 +32,23 @@ protected:
     {
         const QWidget *area = mainWindow().workspace().viewport();
         return windowOf(area->childAt(area->rect().center()));
+    }
+
+    /// Drags a text over a box and drops it near its end; whether the drop was taken.
+    static bool drop(QWidget *box, const QString &text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint place(box->width() - 2, box->height() / 2);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent dropped(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &dropped);
+        settle();
+        return dropped.isAccepted();
     }
 };
 
@@ -129,6 +148,24 @@ TEST_F(MainWindow, NoWindowStaysInFrontOfTheCurrentOne)
         EXPECT_EQ(windowInFront(), "Sezione2Form");
         EXPECT_EQ(windowOf(QApplication::focusWidget()), "Sezione2Form");
     }
+}
+
+// What is dropped into a window behind would be lost when a click brings that window forward and reloads it.
+TEST_F(MainWindow, AWindowBehindRefusesADrop)
+{
+    openProject(addProject());
+    enter("Text1(3)", "Ente");
+    menu("Sezione2");
+    auto *ragioneSociale = child("Sezione1Form")->findChild<QLineEdit *>("Text1(3)");
+    EXPECT_FALSE(drop(ragioneSociale, " Nord"));
+    EXPECT_EQ(currentWindow(), "Sezione2Form");
+    EXPECT_EQ(ragioneSociale->text(), "Ente");
+
+    menu("Sezione1");
+    EXPECT_TRUE(drop(ragioneSociale, " Nord"));
+    EXPECT_EQ(text("Text1(3)"), "Ente Nord");
+    restart();
+    EXPECT_EQ(row("SELECT RagioneSociale FROM Principale"), "Ente Nord");
 }
 
 TEST_F(MainWindow, ChoosingAnotherProjectSavesTheFirstOrStaysWithIt)

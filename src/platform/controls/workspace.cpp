@@ -5,6 +5,7 @@
 #include "platform/controls/prompts.h"
 #include "platform/system/error.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProxyStyle>
@@ -31,12 +32,48 @@ QMdiSubWindow *frameOf(const ChildWindow *window)
     return static_cast<QMdiSubWindow *>(window->parentWidget());
 }
 
+ChildWindow *childWindowOf(QObject *object)
+{
+    while (object && !qobject_cast<ChildWindow *>(object))
+        object = object->parent();
+    return static_cast<ChildWindow *>(object);
+}
+
 } // namespace
+
+/// Refuses whatever is dragged over a window behind. A drop, unlike a click, would not bring it forward, and the
+/// reload when it comes forward would discard what it took.
+class Workspace::DropGuard : public QObject
+{
+public:
+    explicit DropGuard(Workspace *workspace)
+        : QObject(workspace)
+        , m_workspace(workspace)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        ChildWindow *window = childWindowOf(receiver);
+        if (!window || window == m_workspace->m_current || !m_workspace->m_windows.contains(window))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    Workspace *m_workspace;
+};
 
 Workspace::Workspace()
     : m_frameStyle(new OwnTitleBarStyle)
 {
     m_frameStyle->setParent(this);
+    new DropGuard(this);
     setOption(DontMaximizeSubWindowOnActivation);
     connect(this, &QMdiArea::subWindowActivated, this, &Workspace::followUser);
 }
