@@ -3,6 +3,7 @@
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
 #include "platform/controls/heldkeys.h"
+#include "platform/controls/wheel.h"
 #include "platform/controls/workspace.h"
 #include "platform/system/files.h"
 #include "printout/paginastampaprogetto.h"
@@ -26,6 +27,7 @@ void setUpQt()
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
     new HeldKeys(qApp);
+    keepTheWheelToTheFocus();
 }
 
 Application::Application(const QString &programFile)

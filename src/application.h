@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// Names the application and puts Qt's own texts into Italian. Once, after the QApplication is made.
+/// Names the application, puts Qt's own texts into Italian, and keeps held keys and stray wheels from changing what the
+/// user did not mean to. Once, after the QApplication is made.
 void setUpQt();
 
 /// One run of the program: the shared state and the windows, put together. The only place that knows them all.

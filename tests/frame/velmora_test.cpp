@@ -1,12 +1,56 @@
 #include "archiviotest.h"
+#include "platform/controls/workspace.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBrowser>
 
 namespace velmora::test {
 namespace {
 
-using MainWindow = ArchivioTest;
+class MainWindow : public ArchivioTest
+{
+protected:
+    ChildWindow *child(const QString &name) const { return mainWindow().workspace().findChild<ChildWindow *>(name); }
+
+    QMdiSubWindow *frameOf(const QString &name) const
+    {
+        return qobject_cast<QMdiSubWindow *>(child(name)->parentWidget());
+    }
+
+    /// The child window that holds a widget.
+    static QString windowOf(QWidget *widget)
+    {
+        while (widget && !qobject_cast<ChildWindow *>(widget))
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    }
+    QString windowInFront() const
+    {
+        const QWidget *area = mainWindow().workspace().viewport();
+        return windowOf(area->childAt(area->rect().center()));
+    }
+
+    /// Drags a text over a box and drops it near its end; whether the drop was taken.
+    static bool drop(QWidget *box, const QString &text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint place(box->width() - 2, box->height() / 2);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent dropped(place, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &dropped);
+        settle();
+        return dropped.isAccepted();
+    }
+};
 
 TEST_F(MainWindow, StartsEmptyAndShowsTheIntroductionAndTheHelp)
 {
@@ -75,6 +119,53 @@ TEST_F(MainWindow, TheWindowListSwitchesAndSaves)
     press(Qt::Key_1);
     EXPECT_EQ(currentWindow(), "Sezione1Form");
     EXPECT_EQ(row("SELECT Denominazione FROM Principale"), "Ente");
+}
+
+TEST_F(MainWindow, NoWindowStaysInFrontOfTheCurrentOne)
+{
+    openProject(addProject());
+    menu("Introduzione");
+    menu("Sezione2");
+    for (QMdiSubWindow *frame : mainWindow().workspace().subWindowList()) {
+        for (const QAction *entry : frame->systemMenu()->actions()) {
+            EXPECT_FALSE(entry->isCheckable()) << entry->text().toStdString();
+            EXPECT_NE(entry->text(), QMdiSubWindow::tr("Stay on &Top"));
+        }
+    }
+
+    const std::pair<const char *, std::function<void()>> switches[] = {
+        {"menu", [&] { menu("Sezione2"); }},
+        {"Ctrl+Tab", [&] { press(Qt::Key_Tab, Qt::ControlModifier); }},
+    };
+    for (const auto &[way, toSezione2] : switches) {
+        SCOPED_TRACE(way);
+        menu("Sezione1");
+        // However it came to be set, the hint may not keep section 1 over the window that the keys go to.
+        QMdiSubWindow *sezione1 = frameOf("Sezione1Form");
+        sezione1->setWindowFlags(sezione1->windowFlags() | Qt::WindowStaysOnTopHint);
+        toSezione2();
+        EXPECT_EQ(currentWindow(), "Sezione2Form");
+        EXPECT_EQ(windowInFront(), "Sezione2Form");
+        EXPECT_EQ(windowOf(QApplication::focusWidget()), "Sezione2Form");
+    }
+}
+
+// What is dropped into a window behind would be lost when a click brings that window forward and reloads it.
+TEST_F(MainWindow, AWindowBehindRefusesADrop)
+{
+    openProject(addProject());
+    enter("Text1(3)", "Ente");
+    menu("Sezione2");
+    auto *ragioneSociale = child("Sezione1Form")->findChild<QLineEdit *>("Text1(3)");
+    EXPECT_FALSE(drop(ragioneSociale, " Nord"));
+    EXPECT_EQ(currentWindow(), "Sezione2Form");
+    EXPECT_EQ(ragioneSociale->text(), "Ente");
+
+    menu("Sezione1");
+    EXPECT_TRUE(drop(ragioneSociale, " Nord"));
+    EXPECT_EQ(text("Text1(3)"), "Ente Nord");
+    restart();
+    EXPECT_EQ(row("SELECT RagioneSociale FROM Principale"), "Ente Nord");
 }
 
 TEST_F(MainWindow, ChoosingAnotherProjectSavesTheFirstOrStaysWithIt)

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,20 @@ void Session::repeat(Qt::Key key, int times)
         }
         settle();
     }
+}
+
+void Session::wheel(QWidget *control)
+{
+    require(control->isVisible(), "Hidden: " + control->objectName());
+    const QPoint pointer = control->mapToGlobal(control->rect().center());
+    QWidget *under = QApplication::widgetAt(pointer);
+    require(under == control || control->isAncestorOf(under), "Covered: " + control->objectName());
+
+    // Spontaneous, as from the window system: only such a wheel gives the focus and travels up to the parents.
+    QWheelEvent turn(under->mapFromGlobal(pointer), pointer, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(under, &turn);
+    settle();
 }
 
 void Session::choose(const QString &list, int row)

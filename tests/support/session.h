@@ -58,6 +58,9 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// The auto-repeats of a held key, as the keyboard sends them, each to the control that has the focus then.
     void repeat(Qt::Key key, int times);
+    /// Turns the mouse wheel by one notch towards the user, over the middle of a control.
+    void wheel(const QString &name) { wheel(find(name)); }
+    void wheel(QWidget *control);
 
     /// Chooses an item of a list or a drop-down list.
     void choose(const QString &list, int row);

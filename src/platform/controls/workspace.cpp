@@ -5,7 +5,9 @@
 #include "platform/controls/prompts.h"
 #include "platform/system/error.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 
@@ -30,12 +32,48 @@ QMdiSubWindow *frameOf(const ChildWindow *window)
     return static_cast<QMdiSubWindow *>(window->parentWidget());
 }
 
+ChildWindow *childWindowOf(QObject *object)
+{
+    while (object && !qobject_cast<ChildWindow *>(object))
+        object = object->parent();
+    return static_cast<ChildWindow *>(object);
+}
+
 } // namespace
+
+/// Refuses whatever is dragged over a window behind. A drop, unlike a click, would not bring it forward, and the
+/// reload when it comes forward would discard what it took.
+class Workspace::DropGuard : public QObject
+{
+public:
+    explicit DropGuard(Workspace *workspace)
+        : QObject(workspace)
+        , m_workspace(workspace)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        ChildWindow *window = childWindowOf(receiver);
+        if (!window || window == m_workspace->m_current || !m_workspace->m_windows.contains(window))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    Workspace *m_workspace;
+};
 
 Workspace::Workspace()
     : m_frameStyle(new OwnTitleBarStyle)
 {
     m_frameStyle->setParent(this);
+    new DropGuard(this);
     setOption(DontMaximizeSubWindowOnActivation);
     connect(this, &QMdiArea::subWindowActivated, this, &Workspace::followUser);
 }
@@ -146,6 +184,11 @@ ChildWindow *Workspace::load(const QString &name)
     auto *frame = new QMdiSubWindow(viewport(), flags);
     frame->setStyle(m_frameStyle);
     frame->setWidget(window);
+    // The window in front is always the current one.
+    for (QAction *entry : frame->systemMenu()->actions()) {
+        if (entry->text() == QMdiSubWindow::tr("Stay on &Top"))
+            frame->systemMenu()->removeAction(entry);
+    }
     addSubWindow(frame, flags);
     frame->hide();
     m_windows << window;
@@ -165,7 +208,13 @@ void Workspace::bringToFront(ChildWindow *window)
     }
     m_recent << window;
     m_current = window;
+    // Nothing may stay over it: the keys go to the current window.
+    for (QMdiSubWindow *other : subWindowList()) {
+        if (other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            other->setWindowFlags(other->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    }
     setActiveSubWindow(frame);
+    frame->raise();
 }
 
 void Workspace::discard(ChildWindow *window)

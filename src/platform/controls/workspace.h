@@ -10,6 +10,7 @@ namespace velmora {
 
 /// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
 /// activation also follows the application's focus, so it serves only to notice the user's choice of a window.
+/// The current window is the one in front, with the keys: no other stays over it, and a window behind takes no drop.
 class Workspace : public QMdiArea
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     bool unloadAll();
 
 private:
+    class DropGuard;
+
     ChildWindow *loaded(const QString &name) const;
     ChildWindow *load(const QString &name);
     void bringToFront(ChildWindow *window);
