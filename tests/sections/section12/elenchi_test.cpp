@@ -102,6 +102,18 @@ TEST_F(Organismi, TypingGoesToTheSelectedMemberAlsoAmongNamesakes)
     EXPECT_THAT(rows("SELECT Denominazione, SedeLegale FROM ATS"), ElementsAre("ALFA|seconda"));
 }
 
+TEST_F(Organismi, ANameBeingTypedOutlivesALeave)
+{
+    click("Command4");
+    type("Gamma");
+    leaveAndReturn();
+    EXPECT_TRUE(isShown("Text1(136)"));
+    EXPECT_EQ(text("Text1(136)"), "Gamma");
+    click("Text1(136)");
+    type("\n");
+    EXPECT_THAT(items("List1"), ElementsAre("Gamma"));
+}
+
 TEST_F(Organismi, GivingUpAnAdditionDeletesNobody)
 {
     add("Alfa");
@@ -201,6 +213,17 @@ TEST_F(Committenti, ANameMustBeNewAndEachCompanyKeepsItsOwnData)
     choose("List3", 0);
     back();
     EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0.0|-1"));
+}
+
+TEST_F(Committenti, ANameTypedForANewCompanyOutlivesALeave)
+{
+    for (const char *name : {"Alfa", "Beta"}) {
+        enter("Text4(0)", name);
+        leaveAndReturn();
+        EXPECT_EQ(text("Text4(0)"), name);
+        click("Command8");
+    }
+    EXPECT_THAT(items("List3"), ElementsAre("Alfa", "Beta"));
 }
 
 TEST_F(Committenti, TheSelectionNeverLeavesTheCompanyOnShow)
