@@ -330,6 +330,8 @@ TEST_F(Consorzi, ANewCompanyIsSelectedAtOnceAndNamesakesStayApart)
     leaveAndReturn();
     choose("List2", 0);
     click("Command6");
+    EXPECT_EQ(text("List2") + text("Text1(116)"), "");
+    choose("List2", 0);
     EXPECT_EQ(text("Text1(116)"), "seconda");
     EXPECT_THAT(rows("SELECT consorzio, Denominazione, SedeLegale FROM Consorzi"), ElementsAre("G1|alfa|seconda"));
 }
@@ -346,6 +348,18 @@ TEST_F(Consorzi, OfAFormerGroupTheFirstCompanyIsTheOnlyOne)
     enter("Text1(88)", "di Alfa");
     back();
     EXPECT_THAT(rows("SELECT consorzio, Banca FROM Consorzi"), ElementsAre("Nessuno|di Alfa", "G1|di Beta"));
+}
+
+TEST_F(Consorzi, AChangeOfModeStoresNoCodeOfItsOwn)
+{
+    startGroup();
+    back();
+    forward();
+    EXPECT_EQ(row("SELECT consorzio FROM Consorzi"), "G1");
+    click("Check5");
+    click("Check5");
+    EXPECT_EQ(row("SELECT consorzio FROM Consorzi"), "G1");
+    EXPECT_EQ(text("Text1(145)"), "G1");
 }
 
 TEST_F(Consorzi, ADoubleClickDeletesOneCompany)
