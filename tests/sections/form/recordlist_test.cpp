@@ -48,6 +48,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, RecordList,
         Listed{"ProgrammaAzione", {}, "Sezione3", 11, "List2", "Text1(6)", "Command10", "Sei sicuro"}),
     testing::PrintToStringParamName());
 
+TEST_P(RecordList, AClickOrSpaceOnTheEntryOnShowChangesNothing)
+{
+    choose(listed.list, 1);
+    enter(listed.box, "42");
+    // Leaving a member's box is what saves a member of an association.
+    press(Qt::Key_Tab);
+    const QStringList before = stored();
+
+    choose(listed.list, 1);
+    EXPECT_EQ(focusedControl(), listed.list);
+    EXPECT_EQ(text(listed.box), "42") << "after a click";
+    EXPECT_EQ(stored(), before) << "after a click";
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(listed.box), "42") << "after Space";
+    EXPECT_EQ(stored(), before) << "after Space";
+}
+
 TEST_P(RecordList, ASecondPressOfDeleteFindsNothingChosen)
 {
     const qsizetype count = stored().size();
