@@ -42,6 +42,7 @@ void Walker::step()
 void Walker::finish()
 {
     note("menu Uscita");
+    expectQuestionsOnClosing();
     m_session.menu("Uscita");
     saveActionTypes();
     check();
@@ -69,7 +70,7 @@ void Walker::turnPages()
     if (forward && isAt(Sezione4, 0))
         useActionLists();
     for (int turns = 1 + below(6); turns > 0 && m_session.arrow(arrow); --turns) {
-        expectModuleQuestion();
+        expectQuestionsOnTurning();
         move(arrow, [&] { forward ? m_session.forward() : m_session.back(); });
         // Most can go wrong with the lists and the costs, so the walker lingers there.
         const int interest = listOnShow() ? 8 : m_session.currentWindow() == Sezione4 ? 4 : 2;
@@ -106,6 +107,8 @@ void Walker::closeWindow()
 {
     if (!window())
         return;
+    if (m_session.currentWindow() == Sezione3)
+        expectQuestionsOnClosing();
     move("close the window", [this] {
         window()->parentWidget()->close();
         Session::settle();
@@ -119,12 +122,14 @@ void Walker::failToSave()
         return;
     const QString before = place();
     const Sandbox::Lock lock = m_session.lockArchive();
-    if (chance(40)) {
+    // Section 3 would first ask about its editors, and only then fail.
+    const bool edited = m_editors.window && !m_editors.edited.empty();
+    if (chance(40) && !edited) {
         const QString command = anyOf(QStringList{"Archiviazione", "Uscita"});
         note("archive locked: menu " + command);
         m_session.expectMessage("Chiudere ugualmente?", QMessageBox::No);
         m_session.menu(command);
-    } else if (chance(50) || m_editors.moduleEdited) {
+    } else if (chance(50) || edited) {
         note("archive locked: menu Introduzione");
         m_session.expectMessage("locked");
         m_session.menu("Introduzione");
@@ -139,6 +144,7 @@ void Walker::failToSave()
 void Walker::switchProject()
 {
     note("menu Archiviazione");
+    expectQuestionsOnClosing();
     saveActionTypes();
     m_session.expectDialog("ArchiviazioneForm", [this](QDialog &) {
         if (!m_project.isEmpty())
@@ -171,6 +177,7 @@ void Walker::restart()
     if (chance(50))
         finish();
     note("restart");
+    expectQuestionsOnClosing();
     m_session.restart();
     switchProject();
 }

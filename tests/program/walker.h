@@ -58,8 +58,11 @@ private:
     void addTo(const Listed &list);
     void enterEquipment();
     void save(const Listed &list);
-    void expectModuleQuestion();
+    void expectQuestion(const Listed &editor);
+    void expectQuestionsOnTurning();
+    void expectQuestionsOnClosing();
     void giveGroupCode();
+    static const std::vector<Listed> &lists();
     const Listed *listOnShow() const;
     QString selectedKey(const Listed &list) const;
     QString enterCell(const QString &grid, int row, int column, const QString &text);
@@ -112,7 +115,8 @@ private:
     {
         QPointer<QWidget> window;
         std::map<QString, Draft> drafts;
-        bool moduleEdited = false;
+        /// The tables whose editor the user changed since its entry was loaded or saved.
+        std::set<QString> edited;
     } m_editors;
     /// The action types whose tick differs from the archive's, until their page is left.
     std::set<int> m_toggledTypes;

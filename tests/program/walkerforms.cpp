@@ -32,6 +32,8 @@ struct Walker::Listed
     QString deleteButton;
     /// Companies have none: they are saved with their page.
     QString saveButton;
+    /// Asked before changes in the editor would be dropped.
+    QString question;
 };
 
 namespace {
@@ -93,22 +95,32 @@ const QString groupCode = "Text1(145)";
 
 } // namespace
 
-const Walker::Listed *Walker::listOnShow() const
+const std::vector<Walker::Listed> &Walker::lists()
 {
     static const std::vector<Listed> lists = {
         {Sezione2, 0, "List1", "ATS", "Progressivo", "Text1(136)", "Command4", "Command5"},
         {Sezione2, 4, "List3", "Committenti", "IdAzienda", "Text4(0)", "Command8", "Command3"},
         {Sezione2, 5, "List2", "Consorzi", "Idconsorzio", "Text1(117)", "Command7", "Command6"},
-        {Sezione3, 8, "List1", modules, "IDModulo", "Text5", "Command6", "Command5", "Command7"},
-        {Sezione3, 11, "List2", "ProgrammaAzione", "IDAzione", "Text9", "Command9", "Command10", "Command8"},
+        {Sezione3, 8, "List1", modules, "IDModulo", "Text5", "Command6", "Command5", "Command7",
+            "Il modulo è stato modificato"},
+        {Sezione3, 11, "List2", "ProgrammaAzione", "IDAzione", "Text9", "Command9", "Command10", "Command8",
+            "L'azione è stata modificata"},
     };
-    const auto found = std::ranges::find_if(lists, [this](const Listed &list) { return isAt(list.window, list.page); });
-    return found == lists.end() ? nullptr : &*found;
+    return lists;
 }
 
+const Walker::Listed *Walker::listOnShow() const
+{
+    const auto found =
+        std::ranges::find_if(lists(), [this](const Listed &list) { return isAt(list.window, list.page); });
+    return found == lists().end() ? nullptr : &*found;
+}
+
+/// Section 3's editors keep their entry while another window is in front.
 QString Walker::selectedKey(const Listed &list) const
 {
-    const std::optional<qint64> key = m_session.find<ListBox>(list.list)->selectedKey();
+    const QWidget *window = list.window == Sezione3 && m_editors.window ? m_editors.window.data() : this->window();
+    const std::optional<qint64> key = window->findChild<ListBox *>(list.list)->selectedKey();
     return key ? QString::number(*key) : QString();
 }
 
@@ -154,7 +166,7 @@ void Walker::fillField()
         Row &draft = m_editors.drafts[list->table].values;
         draft.insert(row.begin(), row.end());
         enter(field, draft);
-        m_editors.moduleEdited |= list->table == modules;
+        m_editors.edited.insert(list->table);
     } else {
         enter(field, row);
     }
@@ -232,9 +244,16 @@ void Walker::useList(const Listed &list)
     } else {
         const int row = below(count);
         note(QString("choose row %1 of %2").arg(row).arg(list.table));
+        const bool again = row == m_session.find<ListBox>(list.list)->selectedRow();
+        if (!again)
+            expectQuestion(list);
         m_session.choose(list.list, row);
+        // The entry on show stays as the user left it.
+        if (again)
+            return giveGroupCode();
     }
     m_editors.drafts.erase(list.table);
+    m_editors.edited.erase(list.table);
     giveGroupCode();
 }
 
@@ -255,7 +274,6 @@ void Walker::addTo(const Listed &list)
     require(!key.isEmpty() && key != before, "The new row is not selected");
     m_model.add(list.table,
         {{"Id", m_project}, {list.key, key}, {list.saveButton.isEmpty() ? "Denominazione" : "Titolo", name}});
-    m_editors.moduleEdited |= list.table == modules;
 }
 
 /// An empty code holds the focus, so a user has to give one before going on.
@@ -283,7 +301,7 @@ void Walker::enterEquipment()
     (*lines)[line]["Attrezzature"] = enterCell(equipmentGrid, line, 0, newText());
     if (chance(50))
         (*lines)[line]["Quantita"] = enterCell(equipmentGrid, line, 1, newCount());
-    m_editors.moduleEdited = true;
+    m_editors.edited.insert(modules);
 }
 
 /// Half of the time the cell is left open, for whatever comes next to commit. Returns the text.
@@ -304,6 +322,7 @@ QString Walker::enterCell(const QString &grid, int row, int column, const QStrin
 /// Brings the draft into the model.
 void Walker::save(const Listed &list)
 {
+    m_editors.edited.erase(list.table);
     const Row key = {{list.key, selectedKey(list)}};
     const Draft &draft = m_editors.drafts[list.table];
     Row &row = m_model.row(list.table, key);
@@ -321,20 +340,44 @@ void Walker::save(const Listed &list)
         for (const Row &line : *draft.equipment)
             m_model.add("AttrezzatureModuli", line);
     }
-    m_editors.moduleEdited = false;
+}
+
+/// Before a command that would drop the changes in a module or an action. Either answer leaves the editor showing
+/// what is stored.
+void Walker::expectQuestion(const Listed &editor)
+{
+    if (!m_editors.edited.contains(editor.table))
+        return;
+    const bool saving = chance(70);
+    note(QString(saving ? "will save %1" : "will not save %1").arg(editor.table));
+    m_session.expectMessage(editor.question, saving ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (saving)
+        save(editor);
+    m_editors.edited.erase(editor.table);
+    m_editors.drafts.erase(editor.table);
 }
 
 /// Before an arrow.
-void Walker::expectModuleQuestion()
+void Walker::expectQuestionsOnTurning()
 {
-    if (m_session.currentWindow() != Sezione3 || !m_editors.moduleEdited)
+    if (m_session.currentWindow() != Sezione3)
         return;
-    const bool saving = chance(70);
-    note(saving ? "will save the module" : "will not save the module");
-    m_session.expectMessage("Il modulo è stato modificato", saving ? QMessageBox::Ok : QMessageBox::Cancel);
-    if (saving && !selectedKey(*listOnShow()).isEmpty())
-        save(*listOnShow());
-    m_editors.moduleEdited = false;
+    for (const Listed &editor : lists()) {
+        if (!editor.question.isEmpty())
+            expectQuestion(editor);
+    }
+}
+
+/// Before whatever closes section 3, on show or not.
+void Walker::expectQuestionsOnClosing()
+{
+    if (m_editors.window) {
+        for (const Listed &editor : lists()) {
+            if (!editor.question.isEmpty())
+                expectQuestion(editor);
+        }
+    }
+    m_editors = {};
 }
 
 } // namespace velmora::test

@@ -37,8 +37,8 @@ void RecordList::show(std::optional<qint64> key)
     const bool locked = !key && m_description.idle == Idle::EmptyAndLocked;
     if (key)
         m_fields.load(read(*key));
-    else if (locked)
-        m_fields.clear();
+    else if (locked && m_shown)
+        m_fields.clear(); // with no row before either, they hold only what the user typed for a new one
     m_shown = key;
     m_fields.setLocked(locked);
     m_list->selectKey(key);

@@ -47,7 +47,7 @@ public:
     void relist();
     /// Lists afresh and loads the shown row again, or the first when none is shown.
     void reload();
-    /// Loads a row, or none, over whatever the fields hold.
+    /// Loads a row over whatever the fields hold. With none, those that showed a row are as `Idle` says.
     void show(std::optional<qint64> key);
     /// Saves the shown row and then shows the one at this position of the list.
     void choose(int row);

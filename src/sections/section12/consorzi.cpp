@@ -5,6 +5,7 @@
 #include "platform/database/databaseerror.h"
 #include "sections/form/layout.h"
 
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace velmora {
@@ -49,8 +50,11 @@ Item Consorzi::Elenco()
     // The code is typed before there is a company, so it is neither locked nor cleared with the other boxes.
     m_codice = new TextBox("Text1(145)", 120);
     const auto registra = [this](Record &riga) {
+        if (m_cambioModo && !m_codice->isModified())
+            return;
         // Companies left over from a group keep their code; the first is the only one.
-        const bool unica = !m_piuAziende->isChecked() && m_aziende.list()->rowOf(m_aziende.shownKey()) == 0;
+        const bool unica =
+            !m_cambioModo && !m_piuAziende->isChecked() && m_aziende.list()->rowOf(m_aziende.shownKey()) == 0;
         riga.set("consorzio", unica ? "Nessuno" : m_codice->text());
     };
     m_aziende.fields().bind({
@@ -115,6 +119,8 @@ void Consorzi::ChiediDenominazione(bool nuova)
 
 void Consorzi::CambiaModo()
 {
+    // What was typed goes to the archive, and a code only if the user typed it: the mode alone changes nothing.
+    const QScopedValueRollback cambio(m_cambioModo, true);
     if (m_piuAziende->isChecked())
         RegistraConsorzi();
     else
@@ -143,8 +149,8 @@ void Consorzi::Elimina()
     }
     if (!m_aziende.find(*chiave))
         throw Error("La Consorziata non esiste!");
+    // None is chosen afterwards, or a second press would delete the next company unasked.
     m_aziende.remove();
-    RiempeConsorzi();
 }
 
 } // namespace velmora

@@ -42,6 +42,8 @@ private:
     TextBox *m_codice = nullptr;
     TextBox *m_denominazione = nullptr;
     Label *m_richiesta = nullptr;
+    /// While the check box for several companies is handled.
+    bool m_cambioModo = false;
 };
 
 } // namespace velmora

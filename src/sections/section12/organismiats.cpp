@@ -48,9 +48,9 @@ Item OrganismiAts::Riquadro()
     return riquadro;
 }
 
+/// A name being typed for a new member stays: the window may just have been in the background.
 void OrganismiAts::ElencaATS()
 {
-    ChiediNome(false);
     m_organismi.relist();
 }
 

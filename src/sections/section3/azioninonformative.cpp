@@ -23,6 +23,8 @@ AzioniNonFormative::AzioniNonFormative(Stato &stato)
             .aiuto = "Inserire il titolo dell'azione e ripremere il tasto AGGIUNGI AZIONE.",
             .doppione = "Nome Azione già presente...",
             .conferma = "Sei sicuro di voler eliminare l'azione ",
+            .modificato = "L'azione è stata modificata. Vuoi registrare le modifiche?",
+            .controllo = "Controllo azione",
             .chiudeSuDoppione = true,
             .rifilaTitolo = true,
         })

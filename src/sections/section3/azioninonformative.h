@@ -12,6 +12,11 @@ public:
 
     form::Items Pagina();
     void CaricaAzioni() { m_programma.Ricarica(); }
+    void RegistraCampiAzione() { m_programma.Registra(); }
+    /// Asks whether the action's changes are to be stored; without any, asks nothing.
+    bool ChiediRegistrazione() { return m_programma.ChiediRegistrazione(); }
+    /// Drops the changes that were not stored.
+    void Ripristina() { m_programma.Ripristina(); }
 
 private:
     Programma m_programma;

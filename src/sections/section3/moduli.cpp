@@ -44,11 +44,10 @@ Moduli::Moduli(Stato &stato)
               .aiuto = "Inserire il titolo del modulo e ripremere il tasto AGGIUNGI MODULO.",
               .doppione = "Nome Modulo già presente...",
               .conferma = "Sei sicuro di voler eliminare il modulo ",
+              .modificato = "Il modulo è stato modificato. Vuoi registrare le modifiche?",
+              .controllo = "Controllo modulo",
           })
-{
-    connect(&m_programma.Campi(), &FieldMap::edited, this, [this] { ModuloModificato = true; });
-    connect(&m_programma, &Programma::Registrato, this, [this] { ModuloModificato = false; });
-}
+{}
 
 Items Moduli::Pagina()
 {

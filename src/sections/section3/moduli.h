@@ -18,9 +18,10 @@ public:
     void CaricaModuli() { m_programma.Ricarica(); }
     /// Writes the selected module with its equipment, both or neither.
     void RegistraCampiModulo() { m_programma.Registra(); }
-
-    /// The user changed something in the editor since the last save.
-    bool ModuloModificato = false;
+    /// Asks whether the module's changes are to be stored; without any, asks nothing.
+    bool ChiediRegistrazione() { return m_programma.ChiediRegistrazione(); }
+    /// Drops the changes that were not stored.
+    void Ripristina() { m_programma.Ripristina(); }
 
 private:
     form::Item Durata();

@@ -23,11 +23,17 @@ Programma::Programma(Stato &stato, Modello modello)
               .detailTable = m_modello.dettagli,
               .idle = RecordList::Idle::LeftAlone})
 {
-    // The title box also takes the title of a new entry, which a save on the way would give to the old one.
-    m_elenco.setSaver([] {});
+    // The entry is saved only when the user says so.
+    m_elenco.setSaver([this] {
+        if (ChiediRegistrazione())
+            Registra();
+    });
     ListBox *lista = m_elenco.list();
-    on(lista, &ListBox::chosenAgain, lista, [this] { m_elenco.show(m_elenco.shownKey()); });
+    // Loads nothing, or the changes would go; it only opens the tabs again after a refused addition.
+    on(lista, &ListBox::chosenAgain, lista, [this] { ApriSchede(true); });
+    connect(&m_elenco.fields(), &FieldMap::edited, this, [this] { m_modificato = true; });
     connect(&m_elenco, &RecordList::shown, this, [this](bool voce) {
+        m_modificato = false;
         if (voce)
             Mostra();
         else
@@ -45,7 +51,7 @@ Items Programma::Pagina(const std::vector<Tab> &schede, const Item &nota)
     };
     const auto registra = [this] {
         Registra();
-        emit Registrato();
+        m_modificato = false;
         Elenca();
     };
     const Item corrente = heading({}).named(m_modello.corrente).as(m_corrente);
@@ -88,6 +94,23 @@ void Programma::Registra()
     if (m_titolo->text().isEmpty() && !m_titolo->isModified())
         m_titolo->setText(m_elenco.list()->selectedText());
     m_elenco.save();
+}
+
+bool Programma::ChiediRegistrazione()
+{
+    return m_modificato && m_elenco.shownKey() && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo);
+}
+
+void Programma::Ripristina()
+{
+    if (!m_modificato)
+        return;
+    // An entry that another program has deleted leaves the list instead.
+    if (const std::optional<qint64> chiave = m_elenco.shownKey(); chiave && m_elenco.find(*chiave))
+        m_elenco.show(chiave);
+    else
+        m_elenco.relist();
+    m_modificato = false;
 }
 
 void Programma::Mostra()

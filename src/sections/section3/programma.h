@@ -42,6 +42,9 @@ public:
         QString doppione;
         /// Goes on with the entry's title.
         QString conferma;
+        /// The question about changes that would be lost, and its title.
+        QString modificato;
+        QString controllo;
         bool chiudeSuDoppione = false;
         bool rifilaTitolo = false;
     };
@@ -59,9 +62,10 @@ public:
     /// Writes the editor into the selected entry, if there is one.
     void Registra();
 
-signals:
-    /// The save button has done its work.
-    void Registrato();
+    /// Asks whether the changes in the editor are to be stored; without any, asks nothing and gives false.
+    bool ChiediRegistrazione();
+    /// Shows the entry as it is stored, in place of the changes.
+    void Ripristina();
 
 private:
     void Mostra();
@@ -78,6 +82,8 @@ private:
     QTabWidget *m_schede = nullptr;
     Label *m_corrente = nullptr;
     QList<QWidget *> m_riquadri;
+    /// The user changed the editor since its entry was loaded or stored.
+    bool m_modificato = false;
 };
 
 } // namespace velmora

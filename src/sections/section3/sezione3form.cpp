@@ -60,6 +60,8 @@ void Sezione3Form::Registra(int gruppi)
     Transaction transazione(m_stato.Archivio());
     if (gruppi & Modulo)
         m_moduli.RegistraCampiModulo();
+    if (gruppi & AzioneNonFormativa)
+        m_azioni.RegistraCampiAzione();
     if (gruppi & Schede) {
         m_descrizione.RegistraCampi();
         m_destinatari.RegistraDestinatariIntervento();
@@ -72,12 +74,18 @@ void Sezione3Form::Registra(int gruppi)
         prompts::warn(this, "TabAzioni incongruente");
 }
 
+int Sezione3Form::ChiediModifiche()
+{
+    const int modulo = m_moduli.ChiediRegistrazione() ? Modulo : 0;
+    return modulo | (m_azioni.ChiediRegistrazione() ? AzioneNonFormativa : 0);
+}
+
 void Sezione3Form::Sfoglia(int passo)
 {
-    const bool conModulo = m_moduli.ModuloModificato
-        && prompts::confirm(this, "Il modulo è stato modificato. Vuoi registrare le modifiche?", "Controllo modulo");
-    Registra((PaginaCorrente() == PrimaPagina ? Azioni : Schede) | (conModulo ? Modulo : 0));
-    m_moduli.ModuloModificato = false;
+    Registra((PaginaCorrente() == PrimaPagina ? Azioni : Schede) | ChiediModifiche());
+    // Once all is stored, the editors show what is, and ask no more about changes that the user did not want.
+    m_moduli.Ripristina();
+    m_azioni.Ripristina();
 
     const int pagina = PaginaCorrente() + passo;
     if (pagina < PrimaPagina)

@@ -21,14 +21,19 @@ public:
     /// Leaves the project with all the rows that the printout expects.
     void load() override;
     void activate() override { RiempeTutto(); }
+    /// Asks before it drops the changes of a module or an action.
+    void unload() override { Registra(Schede | Azioni | ChiediModifiche()); }
 
 private:
-    /// What a save covers. `Schede` are the description, the target groups and the delegations.
-    enum Gruppo { Schede = 1, Azioni = 2, Modulo = 4 };
+    /// What a save covers. `Schede` are the description, the target groups and the delegations; `Azioni` the
+    /// action types.
+    enum Gruppo { Schede = 1, Azioni = 2, Modulo = 4, AzioneNonFormativa = 8 };
 
     void RiempeTutto();
     void RegistraTutto() override { Registra(Schede | Azioni); }
     void Registra(int gruppi);
+    /// The editors whose changes the user wants stored.
+    int ChiediModifiche();
 
     void Indietro() override { Sfoglia(-1); }
     void Avanti() override { Sfoglia(1); }

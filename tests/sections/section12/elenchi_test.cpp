@@ -102,6 +102,18 @@ TEST_F(Organismi, TypingGoesToTheSelectedMemberAlsoAmongNamesakes)
     EXPECT_THAT(rows("SELECT Denominazione, SedeLegale FROM ATS"), ElementsAre("ALFA|seconda"));
 }
 
+TEST_F(Organismi, ANameBeingTypedOutlivesALeave)
+{
+    click("Command4");
+    type("Gamma");
+    leaveAndReturn();
+    EXPECT_TRUE(isShown("Text1(136)"));
+    EXPECT_EQ(text("Text1(136)"), "Gamma");
+    click("Text1(136)");
+    type("\n");
+    EXPECT_THAT(items("List1"), ElementsAre("Gamma"));
+}
+
 TEST_F(Organismi, GivingUpAnAdditionDeletesNobody)
 {
     add("Alfa");
@@ -201,6 +213,17 @@ TEST_F(Committenti, ANameMustBeNewAndEachCompanyKeepsItsOwnData)
     choose("List3", 0);
     back();
     EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0.0|-1"));
+}
+
+TEST_F(Committenti, ANameTypedForANewCompanyOutlivesALeave)
+{
+    for (const char *name : {"Alfa", "Beta"}) {
+        enter("Text4(0)", name);
+        leaveAndReturn();
+        EXPECT_EQ(text("Text4(0)"), name);
+        click("Command8");
+    }
+    EXPECT_THAT(items("List3"), ElementsAre("Alfa", "Beta"));
 }
 
 TEST_F(Committenti, TheSelectionNeverLeavesTheCompanyOnShow)
@@ -307,6 +330,8 @@ TEST_F(Consorzi, ANewCompanyIsSelectedAtOnceAndNamesakesStayApart)
     leaveAndReturn();
     choose("List2", 0);
     click("Command6");
+    EXPECT_EQ(text("List2") + text("Text1(116)"), "");
+    choose("List2", 0);
     EXPECT_EQ(text("Text1(116)"), "seconda");
     EXPECT_THAT(rows("SELECT consorzio, Denominazione, SedeLegale FROM Consorzi"), ElementsAre("G1|alfa|seconda"));
 }
@@ -323,6 +348,18 @@ TEST_F(Consorzi, OfAFormerGroupTheFirstCompanyIsTheOnlyOne)
     enter("Text1(88)", "di Alfa");
     back();
     EXPECT_THAT(rows("SELECT consorzio, Banca FROM Consorzi"), ElementsAre("Nessuno|di Alfa", "G1|di Beta"));
+}
+
+TEST_F(Consorzi, AChangeOfModeStoresNoCodeOfItsOwn)
+{
+    startGroup();
+    back();
+    forward();
+    EXPECT_EQ(row("SELECT consorzio FROM Consorzi"), "G1");
+    click("Check5");
+    click("Check5");
+    EXPECT_EQ(row("SELECT consorzio FROM Consorzi"), "G1");
+    EXPECT_EQ(text("Text1(145)"), "G1");
 }
 
 TEST_F(Consorzi, ADoubleClickDeletesOneCompany)

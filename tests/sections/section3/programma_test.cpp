@@ -12,6 +12,7 @@ struct Editor
     int page;
     QString table, list, title, add, remove, save, label, tabs, firstFrame, hours, hoursColumn, boxes;
     int tabCount;
+    QString question, questionTitle;
 };
 
 void PrintTo(const Editor &editor, std::ostream *out)
@@ -39,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Sezione3, Programma,
             "Frame31(1)", "Text1(50)", "Teoria",
             "Text5=Titolo Text1(50)=Teoria# Text1(22)=FAD# Text1(51)=Stage# Text1(52)=Visite# Text1(53)=Esercitazioni# "
             "Text1(54)=Project# Text1(55)=Obiettivi¶ Text1(56)=Docenti¶ Text1(57)=Locali¶ Text1(58)=Materiali¶",
-            6},
+            6, question, "Controllo modulo"},
         Editor{11, "ProgrammaAzione", "List2", "Text9", "Command9", "Command10", "Command8", "Label13", "TabStrip3",
             "Frame46(1)", "Text1(6)", "DurataOre",
             "Text9=Titolo Text1(6)=DurataOre# Text1(5)=DurataGG# Text1(4)=DurataMesi# Text1(1)=Obiettivi¶ "
             "Text1(3)=Risorse¶ Text1(31)=Localita¶ Text1(2)=Attrezzature¶",
-            5}),
+            5, "L'azione è stata modificata. Vuoi registrare le modifiche?", "Controllo azione"}),
     testing::PrintToStringParamName());
 
 TEST_P(Programma, EveryBoxReachesItsOwnColumnAndComesBack)
@@ -92,10 +93,74 @@ TEST_P(Programma, AddingChoosingAndLeavingSaveNothing)
     EXPECT_THAT(items(editor.list), ElementsAre("Uno", "Due"));
     EXPECT_EQ(text(editor.title) + text(editor.label) + text(editor.hours), "DueDue0");
     enter(editor.hours, "8");
+    expectMessage(editor.question, QMessageBox::Cancel);
     choose(editor.list, 0);
     enter(editor.hours, "9");
+    expectMessage(editor.question, QMessageBox::Cancel);
     restart();
     EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|NULL"));
+}
+
+TEST_P(Programma, AChangeIsStoredOrDroppedAsTheUserSaysBeforeAnotherEntryOrPage)
+{
+    openNewAt(editor.page);
+    add("Uno");
+    add("Due");
+    enter(editor.hours, "5");
+    expectMessage(editor.question, QMessageBox::Ok, editor.questionTitle);
+    choose(editor.list, 0);
+    EXPECT_EQ(text(editor.title), "Uno");
+    enter(editor.hours, "6");
+    expectMessage(editor.question, QMessageBox::Cancel, editor.questionTitle);
+    choose(editor.list, 1);
+    EXPECT_EQ(text(editor.title) + text(editor.hours), "Due5");
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|5.0"));
+
+    enter(editor.hours, "7");
+    expectMessage(editor.question, QMessageBox::Ok, editor.questionTitle);
+    forward();
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|7.0"));
+    back();
+    enter(editor.hours, "8");
+    expectMessage(editor.question, QMessageBox::Cancel, editor.questionTitle);
+    forward();
+    EXPECT_TRUE(isOnPage(editor.page + 1));
+    back();
+    EXPECT_EQ(text(editor.hours), "7") << "the dropped change must not stay on show";
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|7.0"));
+}
+
+TEST_P(Programma, ClosingTheWindowAsksAboutAChangeAndGoesOn)
+{
+    const std::pair<const char *, std::function<void()>> closings[] = {
+        {"Seleziona Progetto",
+            [this] {
+                expectDialog("ArchiviazioneForm", [](QDialog &) {});
+                menu("Archiviazione");
+            }},
+        {"Uscita", [this] { menu("Uscita"); }},
+        {"the main window", [this] { mainWindow().close(); }},
+    };
+    openNewAt(editor.page);
+    add("Uno");
+    int typed = 0;
+    QString kept = "NULL";
+    for (const auto &[closing, close] : closings) {
+        for (const auto answer : {QMessageBox::Ok, QMessageBox::Cancel}) {
+            SCOPED_TRACE(closing);
+            enter(editor.hours, QString::number(++typed));
+            expectMessage(editor.question, answer, editor.questionTitle);
+            close();
+            EXPECT_EQ(currentWindow(), "");
+            if (answer == QMessageBox::Ok)
+                kept = QString("%1.0").arg(typed);
+            EXPECT_THAT(stored(), ElementsAre("Uno|" + kept));
+
+            restart();
+            openAt(editor.page);
+            choose(editor.list, 0);
+        }
+    }
 }
 
 TEST_P(Programma, AnEmptyOrRepeatedTitleIsRefused)
@@ -163,6 +228,12 @@ protected:
         choose("List1", 1);
     }
     void showEquipment() { showTab("TabStrip1", 4); }
+    /// Loads "B1" again from the archive, by way of another module.
+    void reload()
+    {
+        choose("List1", 0);
+        choose("List1", 1);
+    }
     QString stored(const QString &columns) const
     {
         return row("SELECT " + columns + " FROM ProgrammaDidattico WHERE IDModulo = 1");
@@ -236,7 +307,7 @@ TEST_F(Moduli, OnlyTheEquipmentLineWithoutANameIsLeftOut)
     clickCell(grid, 2, 0);
     type(QString(60, 'x') + "\t1,5\t\tAffitto\tLavagna");
     click("Command7");
-    choose("List1", 1);
+    reload();
     EXPECT_THAT(cells(grid),
         ElementsAre("Multimetro digitale|8|26|Proprietà", QString(50, 'x') + "|1,5|0|Affitto", "Lavagna|0|0|", "|||"));
     EXPECT_EQ(row("SELECT count(*) FROM AttrezzatureModuli WHERE IDModulo <> 1"), "3");
@@ -246,13 +317,13 @@ TEST_F(Moduli, TheGridGrowsToAThousandLines)
 {
     sql("WITH n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 996) "
         "INSERT INTO AttrezzatureModuli SELECT 1, i, 1, 1, '' FROM n");
-    choose("List1", 1);
+    reload();
     showEquipment();
     enterCell(grid, 998, 0, "penultima");
     expectMessage("Troppe Righe");
     enterCell(grid, 999, 0, "ultima");
     click("Command7");
-    choose("List1", 1);
+    reload();
     EXPECT_EQ(cells(grid).size(), 1000);
     EXPECT_EQ(cells(grid).last(), "ultima|0|0|");
 }
