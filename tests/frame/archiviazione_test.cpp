@@ -141,6 +141,53 @@ TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
         EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
 }
 
+TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)
+{
+    const QString path = inArchiveFolder("estraneo.mdb");
+    sqlite3 *writer = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &writer);
+    sqlite3_exec(writer,
+        "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE ProgrammaDidattico (a);"
+        "INSERT INTO ProgrammaDidattico VALUES (1)",
+        nullptr, nullptr, nullptr);
+    const QStringList companions = {"", "-wal", "-shm"};
+    std::map<QString, QByteArray> before;
+    for (const QString &companion : companions)
+        before[companion] = files::read(path + companion);
+    sqlite3_close(writer);
+    for (const QString &companion : companions)
+        files::write(path + companion, before[companion]);
+
+    inArchiveWindow([&] {
+        expectMessage("no such table");
+        choose("File1", 0);
+    });
+    for (const QString &companion : companions) {
+        ASSERT_TRUE(QFileInfo::exists(path + companion)) << qPrintable(companion);
+        EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
+    }
+}
+
+TEST_F(Archiviazione, APathWithALineBreakIsRememberedWhole)
+{
+    addProject();
+    const QString folder = homeFolder() + "/Proposte\n2026";
+    QDir().mkpath(folder);
+    files::copy(archivePath(), folder + "/b.mdb");
+    inArchiveWindow([&] {
+        doubleClick("Dir1", 0);
+        doubleClick("Dir1", int(items("Dir1").indexOf("Proposte\n2026")));
+        choose("File1", 0);
+        EXPECT_EQ(items("List1").size(), 1);
+    });
+
+    restart();
+    inArchiveWindow([&] {
+        EXPECT_EQ(text("File1"), "b.mdb");
+        EXPECT_EQ(items("List1").size(), 1);
+    });
+}
+
 TEST_F(Archiviazione, ALockedArchiveOpensOnceItIsFree)
 {
     addProject();

@@ -1,4 +1,5 @@
 #include "archiviotest.h"
+#include "support/desktop.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -60,6 +61,28 @@ TEST_F(Manutenzione, AfterABackupTheWorkGoesOnInTheSource)
     });
     EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
     EXPECT_TRUE(settings().contains(archivePath()));
+}
+
+TEST_F(Manutenzione, ABackupHoldsWhatAnotherProgramHasCommitted)
+{
+    // Another program keeps the archive open in its own journal mode, with its commit still in the log.
+    ChildProcess other("sqlite3", {"-bail", archivePath()}, QProcessEnvironment::systemEnvironment());
+    other.write("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                "INSERT INTO Principale (oggetto) VALUES ('altro'); SELECT 'fatto';\n");
+    while (other.nextLine() != "fatto") {
+    }
+
+    const QString inUse = "L'archivio è bloccato da un altro programma";
+    expectMessage(inUse);
+    inArchiveWindow([&] {
+        expectInput("Nuovo nome archivio", "Copia");
+        expectMessage(inUse);
+        click("Command5");
+    });
+    QStringList copied;
+    for (const auto &line : Database(inArchiveFolder("Copia.mdb")).query("SELECT oggetto FROM Principale"))
+        copied << line.front().text();
+    EXPECT_THAT(copied, ElementsAre("Nuovo Progetto", "altro"));
 }
 
 TEST_F(Manutenzione, ACancelledCommandLeavesNoArchiveOpenUntilOneIsPicked)
