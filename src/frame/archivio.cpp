@@ -6,23 +6,33 @@
 
 namespace velmora {
 
+namespace {
+
+void RichiediTabella(const QStringList &tabelle, const QString &tabella)
+{
+    if (!tabelle.contains(tabella, Qt::CaseInsensitive))
+        throw Error("Operazione sull'archivio non riuscita (no such table: " + tabella + ')');
+}
+
+} // namespace
+
 void ApriArchivio(Stato &stato)
 {
-    auto archivio = std::make_unique<Database>(stato.PercorsoDB, Database::Use::Own, [](const QStringList &tabelle) {
+    // All is checked before the file can be written to, so that a file that is refused stays as it was.
+    auto archivio = std::make_unique<Database>(stato.PercorsoDB, Database::Use::Own, [&](const QStringList &tabelle) {
         if (!tabelle.contains("ProgrammaDidattico", Qt::CaseSensitive))
             throw Error("Non è un Formulario valido!!");
+        ScriviImpostazioni(stato);
+        ChiudiArchivio(stato);
+
+        // A missing table is reported now, and not in the middle of somebody's work.
+        for (const char *tabella : {"Principale", "Secondario", "AttrezzatureModuli", "TabAzioni"})
+            RichiediTabella(tabelle, tabella);
+        for (const char *tabella : TabelleDelProgetto)
+            RichiediTabella(tabelle, tabella);
+        for (const char *tabella : TabelleDeiCosti)
+            RichiediTabella(tabelle, tabella);
     });
-    ScriviImpostazioni(stato);
-    ChiudiArchivio(stato);
-
-    // A missing table is reported now, and not in the middle of somebody's work.
-    for (const char *tabella : {"Principale", "Secondario", "AttrezzatureModuli", "TabAzioni"})
-        archivio->table(tabella);
-    for (const char *tabella : TabelleDelProgetto)
-        archivio->table(tabella);
-    for (const char *tabella : TabelleDeiCosti)
-        archivio->table(tabella);
-
     stato.ArchivioDB = std::move(archivio);
 }
 

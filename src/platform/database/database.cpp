@@ -60,6 +60,12 @@ QByteArray headerOf(const QString &path)
     return header;
 }
 
+/// Whether a file's header says that it keeps a write-ahead log beside it.
+bool isLogged(const QByteArray &header)
+{
+    return header.at(18) == 2 || header.at(19) == 2;
+}
+
 /// The first text of the first row.
 QString answerOf(sqlite3 *connection, const char *sql)
 {
@@ -95,8 +101,7 @@ QStringList inspect(const QString &path)
     // The engine would take an empty file for a new database.
     if (!header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
         refuse(SQLITE_NOTADB);
-    const bool logged = header.at(18) == 2 || header.at(19) == 2;
-    if (!logged && QFileInfo(path + "-journal").size() == 0)
+    if (!isLogged(header) && QFileInfo(path + "-journal").size() == 0)
         return tablesOf(path, SQLITE_OPEN_READONLY);
 
     const QTemporaryDir copies;
@@ -283,7 +288,22 @@ void Database::copy(const QString &path, const QString &target)
     const Connection reader = connect(path);
     if (sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_BUSY)
         refuse(SQLITE_BUSY);
-    files::copy(path, target);
+    if (!isLogged(headerOf(path))) {
+        files::copy(path, target);
+        return;
+    }
+
+    // Another program keeps commits in its write-ahead log, which the file alone lacks: the engine hands them over.
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void *)> content(
+        sqlite3_serialize(reader.get(), "main", &size, 0), sqlite3_free);
+    if (!content)
+        refuse(SQLITE_NOMEM);
+    QByteArray copy(reinterpret_cast<const char *>(content.get()), qsizetype(size));
+    // At rest, as every archive, with a journal of its own and no log.
+    copy[18] = 1;
+    copy[19] = 1;
+    files::write(target, copy);
 }
 
 void Database::compact(const QString &path)
