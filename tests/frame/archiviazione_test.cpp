@@ -119,26 +119,38 @@ TEST_F(Archiviazione, AFileThatCannotBeOpenedIsExplainedAndLeftAsItWas)
 TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
 {
     const QString path = inArchiveFolder("estraneo.mdb");
-    sqlite3 *writer = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &writer);
-    sqlite3_exec(writer,
-        "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE x (a); INSERT INTO x VALUES (1)",
-        nullptr, nullptr, nullptr);
-    // What a program that still has the file open leaves on the disk.
-    const QStringList companions = {"", "-wal", "-shm"};
-    std::map<QString, QByteArray> before;
-    for (const QString &companion : companions)
-        before[companion] = files::read(path + companion);
-    sqlite3_close(writer);
-    for (const QString &companion : companions)
-        files::write(path + companion, before[companion]);
+    // What a program leaves on the disk while it still has the file open: a log, or a transaction half written.
+    const std::vector<std::pair<const char *, QStringList>> cases = {
+        {"PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE x (a); INSERT INTO x VALUES (1)",
+            {"", "-wal", "-shm"}},
+        {"PRAGMA cache_size = 1; CREATE TABLE x (a); INSERT INTO x VALUES (zeroblob(50000)); BEGIN;"
+         "UPDATE x SET a = zeroblob(60000)",
+            {"", "-journal"}},
+    };
+    for (const auto &[statements, companions] : cases) {
+        SCOPED_TRACE(statements);
+        sqlite3 *writer = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &writer);
+        sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
+        std::map<QString, QByteArray> before;
+        for (const QString &companion : companions)
+            before[companion] = files::read(path + companion);
+        sqlite3_close(writer);
+        for (const QString &companion : companions)
+            files::write(path + companion, before[companion]);
 
-    inArchiveWindow([&] {
-        expectMessage("Non è un Formulario valido!!");
-        choose("File1", 0);
-    });
-    for (const QString &companion : companions)
-        EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
+        // The window opens on the file refused last, and then on this one.
+        if (state().PercorsoDB == path)
+            expectMessage("Non è un Formulario valido!!");
+        inArchiveWindow([&] {
+            expectMessage("Non è un Formulario valido!!");
+            choose("File1", 0);
+        });
+        for (const QString &companion : companions)
+            EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
+        for (const QString &companion : companions)
+            QFile::remove(path + companion);
+    }
 }
 
 TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)

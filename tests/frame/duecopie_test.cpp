@@ -6,7 +6,7 @@
 namespace velmora::test {
 namespace {
 
-constexpr auto InUse = "L'archivio Formulario.Mdb è in uso in un'altra copia di Velmora: chiuderla e riprovare.";
+constexpr auto InUse = "L'archivio Formulario.Mdb è in uso in un'altra copia di Velmora: chiuderla e riprovare";
 constexpr QPoint firstMenuEntry(30, 10);
 constexpr QPoint newProjectButton(40, -22);
 

@@ -57,6 +57,10 @@ TEST_F(BlankArchive, ABuildReplacesTheArchiveInTheProgramsFolderOnlyWhileItIsThe
     build();
     EXPECT_TRUE(tablesOf(shipped()).contains("Prima"));
 
+    files::remove(shipped());
+    build();
+    EXPECT_EQ(files::read(shipped()), files::read(blank()));
+
     Database(shipped()).insert("Principale", {{"oggetto", "Lavoro"}});
     const QByteArray work = files::read(shipped());
     changeSchema("Seconda");

@@ -3,16 +3,15 @@
 #include "platform/database/statement.h"
 #include "platform/system/filelock.h"
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
 
 #include <QCollator>
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace velmora {
 
@@ -51,7 +50,7 @@ QByteArray headerOf(const QString &path)
     int opened = 0;
     if (const int code = disk->xOpen(disk, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
         code != SQLITE_OK)
-        refuse(code);
+        throwEngineError(code, sqlite3_errstr(code), errno);
     QByteArray header(100, '\0');
     const int code = file->pMethods->xRead(file, header.data(), int(header.size()), 0);
     file->pMethods->xClose(file);
@@ -104,9 +103,7 @@ QStringList inspect(const QString &path)
     if (!isLogged(header) && QFileInfo(path + "-journal").size() == 0)
         return tablesOf(path, SQLITE_OPEN_READONLY);
 
-    const QTemporaryDir copies;
-    if (!copies.isValid())
-        refuse(SQLITE_CANTOPEN);
+    const files::ScratchFolder copies;
     const QString copy = copies.filePath("archivio");
     files::copy(path, copy);
     for (const char *companion : {"-journal", "-wal"}) {
@@ -114,18 +111,6 @@ QStringList inspect(const QString &path)
             files::copy(path + companion, copy + companion);
     }
     return tablesOf(copy, SQLITE_OPEN_READWRITE);
-}
-
-/// An earlier version compacted into "<archive>.XXXXXX.tmp" beside the archive, which a crash could leave there.
-void removeEarlierCompactions(const QString &path)
-{
-    const QFileInfo archive(path);
-    const QRegularExpression leftover(
-        '^' + QRegularExpression::escape(archive.fileName()) + R"(\.[A-Za-z0-9]{6}\.tmp(-journal)?$)");
-    for (const QFileInfo &file : archive.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (leftover.match(file.fileName()).hasMatch())
-            QFile::remove(file.filePath());
-    }
 }
 
 QString quoted(QString name)
@@ -187,6 +172,10 @@ void Database::checkWritable(const QString &path)
 {
     if (sqlite3_db_readonly(m_connection.get(), "main") != 0)
         refuse(SQLITE_READONLY);
+    // Each write makes its journal beside the archive, and would fail only once the user had typed.
+    if (const QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isWritable())
+        throwEngineError(
+            SQLITE_READONLY, "cartella " + paths::shown(folder.filePath()) + ": " + files::reasonFor(EACCES));
     const Transaction lockProbe(*this);
     // Nobody else can be writing now, and the engine has played back a journal that a crash left whole. What is still
     // there is a journal cut off before its first record, which means nothing and would lie beside the archive.
@@ -308,7 +297,6 @@ void Database::copy(const QString &path, const QString &target)
 
 void Database::compact(const QString &path)
 {
-    removeEarlierCompactions(path);
     Database archive(path, Use::Own);
     // In place and through the journal, so that no other program's commit can land in a file that is then replaced.
     archive.execute("VACUUM");

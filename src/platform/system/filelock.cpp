@@ -47,7 +47,7 @@ std::shared_ptr<const FileLock> FileLock::take([[maybe_unused]] const QString &p
         const bool taken = errno == EWOULDBLOCK;
         ::close(descriptor);
         if (taken) {
-            throw Error(QString("L'archivio %1 è in uso in un'altra copia di Velmora: chiuderla e riprovare.")
+            throw Error(QString("L'archivio %1 è in uso in un'altra copia di Velmora: chiuderla e riprovare")
                             .arg(QFileInfo(path).fileName()));
         }
         return nullptr;

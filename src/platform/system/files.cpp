@@ -3,6 +3,8 @@
 #include "platform/system/error.h"
 #include "platform/system/paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -10,6 +12,10 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace velmora::files {
 
@@ -37,7 +43,36 @@ std::filesystem::path native(const QString &path)
     return QFile(path).filesystemFileName();
 }
 
+constexpr auto scratchPrefix = "Velmora-controllo-";
+
+bool isRunning([[maybe_unused]] qint64 process)
+{
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
+#else
+    return true;
+#endif
+}
+
+QString newScratchFolder()
+{
+    const QDir temporary(QDir::tempPath());
+    for (const QFileInfo &folder : temporary.entryInfoList({scratchPrefix + QString("*")}, QDir::Dirs | QDir::Hidden)) {
+        const qint64 owner = folder.fileName().mid(qsizetype(strlen(scratchPrefix))).section('-', 0, 0).toLongLong();
+        if (owner > 0 && !isRunning(owner))
+            QDir(folder.filePath()).removeRecursively();
+    }
+    return temporary.filePath(scratchPrefix + QString::number(QCoreApplication::applicationPid()) + "-XXXXXX");
+}
+
 } // namespace
+
+ScratchFolder::ScratchFolder()
+    : m_folder(newScratchFolder())
+{
+    if (!m_folder.isValid())
+        fail("creare la cartella", m_folder.path(), m_folder.errorString());
+}
 
 QString reasonFor(int systemError)
 {

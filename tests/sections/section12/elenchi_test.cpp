@@ -372,6 +372,19 @@ TEST_F(Consorzi, ADoubleClickDeletesOneCompany)
     EXPECT_THAT(items("List2"), ElementsAre("Alfa"));
 }
 
+TEST_F(Consorzi, AHeldKeyDeletesOneCompanyAndAsksNothing)
+{
+    startGroup();
+    click("Command7");
+    type("Beta");
+    choose("List2", 0);
+    find("Command6")->setFocus();
+    press(Qt::Key_Return);
+    repeat(Qt::Key_Return, 20);
+    EXPECT_THAT(items("List2"), ElementsAre("Beta"));
+    EXPECT_EQ(row("SELECT count(*) FROM Consorzi"), "1");
+}
+
 TEST_F(Consorzi, WithNoCompanyNothingIsTypedOrSaved)
 {
     startGroup();
