@@ -60,11 +60,12 @@ void greyWhenReadOnly(QWidget *box, bool readOnly)
 
 } // namespace
 
-/// Drops what an edit adds beyond the limit, from the end of the text just inserted.
-class TextBox::Limit : public QValidator
+/// Turns the tabs and line breaks that an edit brings in into blanks, and drops what it adds beyond the limit, from
+/// the end of the text just inserted.
+class TextBox::Entry : public QValidator
 {
 public:
-    Limit(TextBox *box, int limit)
+    Entry(TextBox *box, int limit)
         : QValidator(box)
         , m_box(box)
         , m_limit(limit)
@@ -72,8 +73,14 @@ public:
 
     State validate(QString &text, int &cursor) const override
     {
+        if (m_box->m_settingText)
+            return Acceptable;
+        for (QChar &c : text) {
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                c = u' ';
+        }
         const qsizetype excess = std::min<qsizetype>(text.size() - std::max(m_limit, m_box->m_length), cursor);
-        if (excess > 0) {
+        if (m_limit > 0 && excess > 0) {
             cursor -= int(excess);
             text.remove(cursor, excess);
         }
@@ -89,10 +96,8 @@ TextBox::TextBox(const QString &name, int limit)
 {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
-    if (limit > 0) {
-        setValidator(new Limit(this, limit));
-        connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
-    }
+    setValidator(new Entry(this, limit));
+    connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
 }
 
 void TextBox::setText(const QString &text)
@@ -100,6 +105,7 @@ void TextBox::setText(const QString &text)
     // Even the same text must clear what Undo would bring back, which may belong to another record.
     if (text == this->text() && !isUndoAvailable() && !isRedoAvailable())
         return;
+    const QScopedValueRollback setting(m_settingText, true);
     m_length = text.size();
     QLineEdit::setText(text);
     if (!hasFocus())

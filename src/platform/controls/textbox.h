@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text.
+/// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text. What the
+/// user brings in stays on one line: a tab or a line break becomes a blank.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -27,10 +28,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    class Limit;
+    class Entry;
 
     std::function<bool()> m_validation;
     qsizetype m_length = 0; // before the edit under way
+    bool m_settingText = false;
     bool m_validating = false;
 };
 
