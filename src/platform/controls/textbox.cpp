@@ -124,15 +124,19 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!m_validation || m_validating)
-        return;
-
     const Qt::FocusReason reason = event->reason();
+    // The focus comes back from a menu, a dialog or another program: the user has not left the box.
     const bool lent =
         reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    if (lent || m_validating)
+        return;
+    showAsUnderstood();
+    if (!m_validation)
+        return;
+
     const QWidget *next = QApplication::focusWidget();
     const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
-    if (lent || !toControl || !isVisible() || !isEnabled())
+    if (!toControl || !isVisible() || !isEnabled())
         return;
 
     const QScopedValueRollback validating(m_validating, true);
@@ -143,6 +147,16 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         if (reason == Qt::MouseFocusReason)
             new PressEater(this);
     }
+}
+
+void TextBox::showAsUnderstood()
+{
+    if (!m_shownForm || isReadOnly())
+        return;
+    guarded(this, [this] {
+        if (const QString shown = m_shownForm(text()); shown != text())
+            setText(shown);
+    });
 }
 
 void TextBox::changeEvent(QEvent *event)

@@ -22,6 +22,10 @@ public:
     /// false or throws, the focus comes back and the click that took it has no effect.
     void setValidation(std::function<bool()> validation) { m_validation = std::move(validation); }
 
+    /// The text that the box shows once the user leaves it, made from what was typed. For a number, the number that
+    /// will be stored and counted, so that the user sees at once how the entry was read.
+    void setShownForm(std::function<QString(const QString &)> form) { m_shownForm = std::move(form); }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -30,7 +34,10 @@ protected:
 private:
     class Entry;
 
+    void showAsUnderstood();
+
     std::function<bool()> m_validation;
+    std::function<QString(const QString &)> m_shownForm;
     qsizetype m_length = 0; // before the edit under way
     bool m_settingText = false;
     bool m_validating = false;

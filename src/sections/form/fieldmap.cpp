@@ -21,6 +21,8 @@ Item FieldMap::addNumberBox(
     TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
 {
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // What a load would show after a save.
+    box->setShownForm([=](const QString &text) { return ConvertiValore(ConvertiValore(text, stored), shown).text(); });
     return addBox(box, label, column, shown, stored);
 }
 

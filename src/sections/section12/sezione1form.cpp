@@ -85,7 +85,9 @@ Item Sezione1Form::Priorita()
 {
     auto *priorita = new QComboBox;
     priorita->setObjectName("Combo4");
-    priorita->setEditable(true);
+    auto *numero = new TextBox;
+    numero->setShownForm([](const QString &testo) { return Value(Value(testo).number()).text(); });
+    priorita->setLineEdit(numero);
     priorita->setInsertPolicy(QComboBox::NoInsert);
     for (int valore = 0; valore <= 9; ++valore)
         priorita->addItem(QString::number(valore));

@@ -45,7 +45,10 @@ Items PaginaTotale::Contenuto()
 
 Item PaginaTotale::ElencoAllegati()
 {
-    m_allegati = new Grid("VSFlexGrid3", {{"Numero Allegato", 1365, Qt::AlignRight}, {"Descrizione Allegato", 7500}});
+    const auto numero = [](const QString &testo) { return regional::plainNumber(Value(testo).number()); };
+    m_allegati = new Grid("VSFlexGrid3",
+        {{"Numero Allegato", 1365, Qt::AlignRight, GridColumn::Access::Editable, {}, numero},
+            {"Descrizione Allegato", 7500}});
     QObject::connect(m_allegati, &Grid::rowEntered, m_allegati, [griglia = m_allegati](int riga) {
         if (riga == griglia->rowCount() - 1)
             griglia->appendRow();

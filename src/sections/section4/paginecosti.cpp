@@ -1,7 +1,5 @@
 #include "sections/section4/paginecosti.h"
 
-#include "frame/valori.h"
-#include "platform/controls/textbox.h"
 #include "sections/form/layout.h"
 #include "sections/section4/vistascheda.h"
 
@@ -47,15 +45,9 @@ Items Destinatari(VistaScheda &v)
 
 Item Selezione(VistaScheda &v)
 {
-    TextBox *costo = nullptr;
     const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(5),
-        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5),
-        v.Casella("Text1(6)", "Costo", "SelezioneImporto").as(costo), stretch(),
-        v.Somma("Text23", "Totale", &Totali::selezione)});
-    costo->setValidation([costo] {
-        costo->setText(TestoImporto(Value(costo->text()).number()));
-        return true;
-    });
+        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5), v.Casella("Text1(6)", "Costo", "SelezioneImporto"),
+        stretch(), v.Somma("Text23", "Totale", &Totali::selezione)});
     return frame({}, "Spese per la selezione", {riga});
 }
 

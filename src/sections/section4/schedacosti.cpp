@@ -29,6 +29,12 @@ double AlCentesimo(double importo)
     return regional::roundTo(importo, 2);
 }
 
+// These two are shown to the cent sooner or later, which must not change a total.
+bool MostrataAlCentesimo(const QString &campo)
+{
+    return campo == u"SelezioneImporto" || campo == u"Pubblicita";
+}
+
 double Numero(const QString &testo)
 {
     return regional::parseNumber(testo).value_or(0);
@@ -77,9 +83,18 @@ double ValoreCella(const ColonnaCosti &colonna, const QString &testo)
 
 double ValoreCasella(const QString &campo, const QString &testo)
 {
-    // These two are shown to the cent sooner or later, which must not change a total.
-    const bool arrotondata = campo == u"SelezioneImporto" || campo == u"Pubblicita";
-    return arrotondata ? AlCentesimo(Numero(testo)) : Numero(testo);
+    return MostrataAlCentesimo(campo) ? AlCentesimo(Numero(testo)) : Numero(testo);
+}
+
+QString CasellaMostrata(const QString &campo, const QString &testo)
+{
+    const double valore = ValoreCasella(campo, testo);
+    return MostrataAlCentesimo(campo) ? TestoImporto(valore) : regional::plainNumber(valore);
+}
+
+QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
+{
+    return regional::plainNumber(ValoreCella(colonna, testo));
 }
 
 void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga)

@@ -39,6 +39,7 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
 {
     auto *casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    casella->setShownForm([campo](const QString &testo) { return CasellaMostrata(campo, testo); });
     connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(casella, campo); });
     m_caselle[campo] = casella;
     return Item(casella, etichetta).width(cifreImporto);

@@ -211,6 +211,37 @@ TEST_F(Sezione4, ThePrintPageSavesNothingAndTheNextActivationStartsAfresh)
     EXPECT_EQ(stored(), "224.0|1|1");
 }
 
+TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
+{
+    struct Case
+    {
+        const char *typed, *shown, *stored;
+    };
+    // A point groups thousands only in threes; what is no number counts 0.
+    const std::vector<Case> cases = {
+        {"0125.000", "0", "0.0"},
+        {"12.50", "0", "0.0"},
+        {"0.5", "0", "0.0"},
+        {"7.50", "0", "0.0"},
+        {"150 ore", "0", "0.0"},
+        {"", "0", "0.0"},
+        {"124.843", "124843", "124843.0"},
+        {"1.234,50", "1234,5", "1234.5"},
+        {"-0,25", "-0,25", "-0.25"},
+    };
+    openAction();
+    for (const auto &[typed, shown, stored] : cases) {
+        enter("Text1(0)", typed);
+        enterCell("VSFlexGrid1", 0, 2, typed);
+        EXPECT_EQ(text("Text1(0)") + ' ' + cells("VSFlexGrid1").first().section('|', 2, 2), QString("%1 %1").arg(shown))
+            << typed;
+        forward();
+        EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), QString("%1|%1").arg(stored))
+            << typed;
+        back();
+    }
+}
+
 using Sezione4Pagine = VelmoraTest;
 
 TEST_F(Sezione4Pagine, EveryPageIsTidy)
