@@ -20,6 +20,8 @@ struct GridColumn
     QStringList choices;
     /// What a cell shows of what the user entered; see TextBox::setShownForm(). It must not throw.
     std::function<QString(const QString &)> shownForm;
+    /// The longest text that every cell must show whole, however narrow the grid.
+    QString widest;
 };
 
 /// The texts of a Grid. For Grid's own use.

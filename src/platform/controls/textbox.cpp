@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <limits>
@@ -93,6 +94,7 @@ private:
 };
 
 TextBox::TextBox(const QString &name, int limit)
+    : m_limit(limit)
 {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
@@ -110,6 +112,33 @@ void TextBox::setText(const QString &text)
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);
+}
+
+void TextBox::setRoomFor(const QString &widest)
+{
+    m_widest = widest;
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+    updateGeometry();
+}
+
+QSize TextBox::sizeHint() const
+{
+    const QSize usual = QLineEdit::sizeHint();
+    if (m_widest.isEmpty())
+        return usual;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QMargins margins = textMargins() + contentsMargins();
+    // Beside its text a line edit keeps two pixels on either side; a digit more keeps the figure clear of the frame.
+    const int text = fontMetrics().horizontalAdvance(m_widest + '0') + 4 + margins.left() + margins.right();
+    return {style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, 0), this).width(), usual.height()};
+}
+
+QSize TextBox::minimumSizeHint() const
+{
+    return m_widest.isEmpty() ? QLineEdit::minimumSizeHint() : sizeHint();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

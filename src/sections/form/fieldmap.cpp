@@ -74,13 +74,16 @@ Item FieldMap::date(const QString &name, const QString &label, const QString &co
 
 Item FieldMap::number(const QString &name, const QString &label, const QString &column, int limit)
 {
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero).width(8);
+    constexpr int usualDigits = 8;
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero)
+        .width(limit > 0 ? limit : usualDigits);
 }
 
 Item FieldMap::amount(const QString &name, const QString &label, const QString &column, int limit, Stored stored)
 {
     const Conversione toColumn = stored == Stored::ToTheCent ? Conversione::Importo : Conversione::Numero;
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn).width(14);
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn)
+        .roomFor(ImportoPiuLungo());
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)

@@ -1,5 +1,6 @@
 #include "sections/section4/grigliacosti.h"
 
+#include "frame/valori.h"
 #include "sections/section4/schedacosti.h"
 
 namespace velmora {
@@ -23,10 +24,12 @@ GridColumn Colonna(const ColonnaCosti &colonna)
     case Fattore:
     case FattoreIntero:
         return {colonna.intestazione, 10, Qt::AlignRight, Editable, {}, mostrata};
+    case Prezzo:
+        return {colonna.intestazione, 10, Qt::AlignRight, Editable, {}, mostrata, ImportoPiuLungoSenzaPunti()};
     case Prodotto:
-        return {colonna.intestazione, 14, Qt::AlignRight, ReadOnly};
+        return {colonna.intestazione, 14, Qt::AlignRight, ReadOnly, {}, {}, ImportoPiuLungo()};
     case Importo:
-        return {colonna.intestazione, 14, Qt::AlignRight, Editable, {}, mostrata};
+        return {colonna.intestazione, 14, Qt::AlignRight, Editable, {}, mostrata, ImportoPiuLungo()};
     }
     return {};
 }

@@ -12,13 +12,14 @@ using namespace form;
 
 namespace {
 
-/// Locked but not disabled, so that the figure can be selected and copied.
+/// Locked but not disabled, so that the figure can be selected and copied. Room for the sum of a hundred actions
+/// at the largest amount.
 Item Dato(const QString &nome, const QString &etichetta, TextBox *&casella)
 {
     casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     casella->setReadOnly(true);
-    return Item(casella, etichetta).width(16);
+    return Item(casella, etichetta).roomFor(TestoImporto(-100 * ImportoMassimo + 1));
 }
 
 } // namespace

@@ -19,9 +19,6 @@ constexpr std::array AltreCaselle = {
     "RimborsoStageOspitante", "SelezioneN", "SelezioneOre", "SelezioneImporto", "Pubblicita"};
 using Campi = std::span<const char *const>;
 
-/// Below this a double holds the cents, with a digit to spare for the noise of a sum.
-constexpr double ImportoMassimo = 1e12;
-
 double AlCentesimo(double importo)
 {
     if (!(std::abs(importo) < ImportoMassimo))

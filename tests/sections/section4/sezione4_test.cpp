@@ -1,6 +1,9 @@
 #include "sezione4test.h"
 
 #include "platform/controls/workspace.h"
+#include "support/tidiness.h"
+
+#include <QLineEdit>
 
 namespace velmora::test {
 namespace {
@@ -240,6 +243,20 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
             << typed;
         back();
     }
+}
+
+TEST_F(Sezione4, TheLargestAmountsAreShownWhole)
+{
+    openAction();
+    enter("Text1(0)", "999.999.999.999,99");
+    EXPECT_TRUE(showsWhole(find<QLineEdit>("Text1(0)")));
+    enterLine("VSFlexGrid1", 0, "\t1\t-999999999999,99\t1");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|1|-999999999999,99|1|-999.999.999.999,99");
+    EXPECT_EQ(text("Text3"), "999.999.999.999,99");
+    expectTidy("sezione4-1-importi");
+    forward(8);
+    EXPECT_EQ(text("Text24(0)") + ' ' + text("Text24(1)"), "-999.999.999.999,99 999.999.999.999,99");
+    expectTidy("sezione4-9-importi");
 }
 
 using Sezione4Pagine = VelmoraTest;
