@@ -213,5 +213,41 @@ TEST_F(Templates, EveryCellHasItsOwnTabStop)
     }
 }
 
+TEST_F(Templates, TheLargestAmountsStandWholeInTheirColumns)
+{
+    // As wide as the largest amounts, yet with every total of the sheet below the largest: one line of each kind.
+    const QString widest = "-100000000000.01";
+    QStringList sheet;
+    for (const QString &column : rows("SELECT name FROM pragma_table_info('SpeseSez3') WHERE type = 'REAL'"))
+        sheet << column + " = 0";
+    sql(QString("UPDATE SpeseSez3 SET %1;"
+                "UPDATE SpeseSez3 SET DiscoccupatiN = 1, DisoccupatiImporto = %2, DisoccupatiOre = 1, INAIL = %2,"
+                " ProgettazioneN = 1, ProgettazioneOre = 1, ProgettazioneImporto = %2, SelezioneN = 1, SelezioneOre = 1,"
+                " SelezioneImporto = %2, Immobili = %2, Perizie = -(%2) WHERE IDSEZ3 = 1;"
+                "DELETE FROM SpeseRaggiungimento; DELETE FROM SpeseStages; DELETE FROM AttrezzatureMateriale;"
+                "DELETE FROM MaterialiServizi; DELETE FROM SpeseRisorse; DELETE FROM SpeseViaggioDocenti;"
+                "INSERT INTO SpeseRaggiungimento VALUES (1, 0, %2, 1, 1, %2);"
+                "INSERT INTO AttrezzatureMateriale VALUES (1, 0, 'Banco', 1, 'Affitto', 1, %2, %2),"
+                " (1, 1, 'Manuali', 1, 'Acquisto', NULL, %2, %2);"
+                "INSERT INTO MaterialiServizi VALUES (1, 1, 'Pulizia', %2);"
+                "INSERT INTO SpeseRisorse VALUES (1, 'Docenti', -1, 1, 1, %2, %2);"
+                "UPDATE Secondario SET CostoProgetto = 999999999999.99, CostoOraAllievo = %2,"
+                " TotaleGenerale = -99999999999999, AllievePreviste = 1;"
+                "UPDATE Principale SET Cofinanziamento = 0, CorsiPubbliciFinA1 = %2, CorsiPrivatiFinA3 = %2;"
+                "UPDATE TerziDelegati SET Costo = %2;"
+                "UPDATE Committenti SET VFA1 = %2, FPA3 = %2; UPDATE Consorzi SET VFA1 = %2, FPA3 = %2")
+            .arg(sheet.join(", "), widest));
+
+    for (const int kind : {1, 2}) {
+        const richtext::Document document = richtext::readRtfFile(build(kind));
+        const QString text = document.text();
+        EXPECT_TRUE(text.contains("-100000000000,01") && text.contains("-900.000.000.000,09")) << kind;
+        for (const richtext::Paragraph &paragraph : document.paragraphs) {
+            const qsizetype tabs = paragraph.text().count('\t');
+            EXPECT_TRUE(tabs == 0 || tabs == paragraph.format.tabStops.size()) << paragraph.text().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test
