@@ -66,10 +66,9 @@ void greyWhenReadOnly(QWidget *box, bool readOnly)
 class TextBox::Entry : public QValidator
 {
 public:
-    Entry(TextBox *box, int limit)
+    explicit Entry(TextBox *box)
         : QValidator(box)
         , m_box(box)
-        , m_limit(limit)
     {}
 
     State validate(QString &text, int &cursor) const override
@@ -80,8 +79,9 @@ public:
             if (c == u'\t' || c == u'\r' || c == u'\n')
                 c = u' ';
         }
-        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(m_limit, m_box->m_length), cursor);
-        if (m_limit > 0 && excess > 0) {
+        const qsizetype limit = m_box->m_limit;
+        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(limit, m_box->m_length), cursor);
+        if (limit > 0 && excess > 0) {
             cursor -= int(excess);
             text.remove(cursor, excess);
         }
@@ -90,7 +90,6 @@ public:
 
 private:
     const TextBox *m_box;
-    qsizetype m_limit;
 };
 
 TextBox::TextBox(const QString &name, int limit)
@@ -98,7 +97,7 @@ TextBox::TextBox(const QString &name, int limit)
 {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new Entry(this, limit));
+    setValidator(new Entry(this));
     connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
 }
 
