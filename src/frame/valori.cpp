@@ -24,6 +24,16 @@ QString TestoImporto(double importo)
     return regional::formatNumber(importo, "#,##0.#0");
 }
 
+QString ImportoPiuLungo()
+{
+    return TestoImporto(-(ImportoMassimo - 0.01));
+}
+
+QString ImportoPiuLungoSenzaPunti()
+{
+    return regional::plainNumber(-(ImportoMassimo - 0.01));
+}
+
 double SommaColonna(const QList<QStringList> &righe, int colonna)
 {
     double somma = 0;

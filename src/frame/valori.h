@@ -15,6 +15,13 @@ Value ConvertiValore(const Value &valore, Conversione tipo);
 /// An amount as it is shown: grouped, with two decimals.
 QString TestoImporto(double importo);
 
+/// Amounts are counted below this size, where a double still holds their cents.
+inline constexpr double ImportoMassimo = 1e12;
+/// The longest amount that can be counted, as TestoImporto() shows it and as a plain number: the room that a box or a
+/// column of amounts must give.
+QString ImportoPiuLungo();
+QString ImportoPiuLungoSenzaPunti();
+
 /// The sum of one column of a grid's rows; a cell that is not a number counts 0.
 double SommaColonna(const QList<QStringList> &righe, int colonna);
 

@@ -64,7 +64,9 @@ TEST_F(MainWindow, StartsEmptyAndShowsTheIntroductionAndTheHelp)
     expectTidy("introduzione");
 
     expectDialog("Guida", [&](QDialog &help) {
-        EXPECT_TRUE(help.findChild<QTextBrowser *>()->toPlainText().contains("Registra Modulo"));
+        const QString page = help.findChild<QTextBrowser *>()->toPlainText();
+        EXPECT_TRUE(page.contains("Registra Modulo"));
+        EXPECT_TRUE(page.contains("Il punto vale soltanto a gruppi di tre cifre"));
         expectTidy("guida");
     });
     press(Qt::Key_F1);

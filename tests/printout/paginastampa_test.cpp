@@ -6,7 +6,9 @@
 #include "support/velmoratest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace velmora::test {
@@ -118,6 +120,41 @@ TEST_F(PaginaDiStampa, SectorsChosenAfterSection1WasLoadedArePrinted)
     sql("UPDATE DestinatariIntervento SET Settore16 = -1");
     menu("Stampa");
     EXPECT_TRUE(document().contains("Pesca ed Acquacultura"));
+}
+
+TEST_F(PaginaDiStampa, APastedTabOrLineBreakMovesNothingOnPaper)
+{
+    const auto paste = [this](const QString &text) {
+        QApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    };
+    click("Text1(0)");
+    press(Qt::Key_A, Qt::ControlModifier);
+    paste("Saldatura\r\nnavale");
+    menu("Sezione3");
+    forward(8);
+    choose("List1", 1);
+    showTab("TabStrip1", 1);
+    click("Text1(55)");
+    press(Qt::Key_A, Qt::ControlModifier);
+    paste("Tornitura\r\nfresatura");
+    showTab("TabStrip1", 4);
+    clickCell("VSFlexGrid1", 0, 0);
+    paste("Lavagna\tbianca");
+    press(Qt::Key_Return);
+    click("Command7");
+    menu("Stampa");
+
+    QStringList printed;
+    for (const richtext::Paragraph &paragraph : richtext::readRtfFile(programFolder() + "/Progetto1.rtf").paragraphs) {
+        const QString text = paragraph.text();
+        if (text.contains(QRegularExpression("Saldatura|navale|Tornitura|fresatura|Lavagna|bianca")))
+            printed << QString("%1 of %2 tabs: ").arg(text.count('\t')).arg(paragraph.format.tabStops.size()) + text;
+    }
+    EXPECT_THAT(printed,
+        ElementsAre("0 of 0 tabs: Saldatura  navale",
+            "1 of 1 tabs: Intervento oggetto dell'iniziativa\tSaldatura  navale", "0 of 0 tabs: Tornitura",
+            "0 of 0 tabs: fresatura", "4 of 4 tabs: \tLavagna bianca\t6\t34\tAffitto"));
 }
 
 /// Calls back whenever the build's state is painted.

@@ -213,5 +213,47 @@ TEST_F(Templates, EveryCellHasItsOwnTabStop)
     }
 }
 
+TEST_F(Templates, TheLargestAmountsStandWholeInTheirColumns)
+{
+    // As wide as the largest amounts, with every total of the sheet below the largest: one line of each kind.
+    QStringList zero;
+    for (const QString &column : rows("SELECT name FROM pragma_table_info('SpeseSez3') WHERE type = 'REAL'"))
+        zero << column + " = 0";
+    const QStringList statements = {
+        "UPDATE SpeseSez3 SET " + zero.join(", "),
+        "UPDATE SpeseSez3 SET DiscoccupatiN = 1, DisoccupatiImporto = W, DisoccupatiOre = 1, INAIL = W,"
+        " ProgettazioneN = 1, ProgettazioneOre = 1, ProgettazioneImporto = W, SelezioneN = 1, SelezioneOre = 1,"
+        " SelezioneImporto = W, Immobili = W, Perizie = -W WHERE IDSEZ3 = 1",
+        "DELETE FROM SpeseRaggiungimento",
+        "DELETE FROM SpeseStages",
+        "DELETE FROM AttrezzatureMateriale",
+        "DELETE FROM MaterialiServizi",
+        "DELETE FROM SpeseRisorse",
+        "DELETE FROM SpeseViaggioDocenti",
+        "INSERT INTO SpeseRaggiungimento VALUES (1, 0, W, 1, 1, W)",
+        "INSERT INTO AttrezzatureMateriale VALUES (1, 0, 'Banco', 1, 'Affitto', 1, W, W),"
+        " (1, 1, 'Manuali', 1, 'Acquisto', NULL, W, W)",
+        "INSERT INTO MaterialiServizi VALUES (1, 1, 'Pulizia', W)",
+        "INSERT INTO SpeseRisorse VALUES (1, 'Docenti', -1, 1, 1, W, W)",
+        "UPDATE Secondario SET CostoProgetto = 999999999999.99, CostoOraAllievo = W, TotaleGenerale = -99999999999999,"
+        " AllievePreviste = 1",
+        "UPDATE Principale SET Cofinanziamento = 0, CorsiPubbliciFinA1 = W, CorsiPrivatiFinA3 = W",
+        "UPDATE TerziDelegati SET Costo = W",
+        "UPDATE Committenti SET VFA1 = W, FPA3 = W",
+        "UPDATE Consorzi SET VFA1 = W, FPA3 = W",
+    };
+    sql(statements.join(';').replace(QRegularExpression("\\bW\\b"), "(-100000000000.01)"));
+
+    for (const int kind : {1, 2}) {
+        const richtext::Document document = richtext::readRtfFile(build(kind));
+        const QString text = document.text();
+        EXPECT_TRUE(text.contains("-100000000000,01") && text.contains("-900.000.000.000,09")) << kind;
+        for (const richtext::Paragraph &paragraph : document.paragraphs) {
+            const qsizetype tabs = paragraph.text().count('\t');
+            EXPECT_TRUE(tabs == 0 || tabs == paragraph.format.tabStops.size()) << paragraph.text().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test

@@ -65,7 +65,8 @@ private:
     static const std::vector<Listed> &lists();
     const Listed *listOnShow() const;
     QString selectedKey(const Listed &list) const;
-    QString enterCell(const QString &grid, int row, int column, const QString &text);
+    /// `shown` is what the cell shows once committed, when it differs from what was typed.
+    QString enterCell(const QString &grid, int row, int column, const QString &text, const QString &shown = {});
 
     // The actions and section 4: walkercosts.cpp
     void tickActionType();

@@ -305,7 +305,7 @@ void Walker::enterEquipment()
 }
 
 /// Half of the time the cell is left open, for whatever comes next to commit. Returns the text.
-QString Walker::enterCell(const QString &grid, int row, int column, const QString &text)
+QString Walker::enterCell(const QString &grid, int row, int column, const QString &text, const QString &shown)
 {
     const bool leftOpen = chance(50);
     note(QString("type '%1' in %2 at %3,%4%5").arg(text, grid).arg(row).arg(column).arg(leftOpen ? ", left open" : ""));
@@ -315,7 +315,7 @@ QString Walker::enterCell(const QString &grid, int row, int column, const QStrin
         m_session.press(Qt::Key_A, Qt::ControlModifier);
     m_session.type(leftOpen ? text : text + '\n');
     if (!leftOpen)
-        requireEqual(m_session.find<Grid>(grid)->rows()[row][column], text, "The cell");
+        requireEqual(m_session.find<Grid>(grid)->rows()[row][column], shown.isEmpty() ? text : shown, "The cell");
     return text;
 }
 

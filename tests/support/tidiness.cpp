@@ -1,8 +1,11 @@
 #include "support/tidiness.h"
 
+#include "platform/controls/textbox.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -25,7 +28,59 @@ bool isClipped(const QWidget *widget)
         || !widget->parentWidget()->rect().contains(widget->geometry());
 }
 
+bool isFigure(Qt::Alignment alignment)
+{
+    return alignment.testFlag(Qt::AlignRight);
+}
+
+/// The cells of a figure's column that are on show and cut short, by their row.
+QStringList figuresCutShort(const QTableView *grid)
+{
+    QStringList cut;
+    const QAbstractItemModel *cells = grid->model();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            const QModelIndex cell = cells->index(row, column);
+            const auto alignment = Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+            if (isFigure(alignment) && !grid->visualRect(cell).isEmpty() && !showsWhole(grid, cell))
+                cut << QString("(%1, %2) %3").arg(row).arg(column).arg(cell.data().toString());
+        }
+    }
+    return cut;
+}
+
+int roomIn(const QLineEdit *box)
+{
+    // Within its frame, a line edit keeps two pixels on either side of its text.
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    return box->contentsRect().width() - 2 * frame - 4 - margins.left() - margins.right();
+}
+
+/// A box drawn to a width of its own, for a code or a number, shows as many digits as it takes.
+bool hasRoomForItsLimit(const TextBox *box)
+{
+    constexpr int longestCode = 20;
+    const bool drawnToMeasure = box->minimumWidth() == box->maximumWidth();
+    if (!drawnToMeasure || box->limit() <= 0 || box->limit() > longestCode)
+        return true;
+    return box->fontMetrics().horizontalAdvance(QString(box->limit(), '0')) <= roomIn(box);
+}
+
 } // namespace
+
+bool showsWhole(const QLineEdit *box)
+{
+    return box->fontMetrics().horizontalAdvance(box->text()) <= roomIn(box);
+}
+
+bool showsWhole(const QTableView *grid, const QModelIndex &cell)
+{
+    // An item view keeps a focus frame's margin and a pixel on either side of a cell's text.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int room = grid->visualRect(cell).width() - 2 * margin;
+    return grid->fontMetrics().horizontalAdvance(cell.data().toString()) <= room;
+}
 
 QStringList flawsOf(const QWidget *window)
 {
@@ -42,6 +97,13 @@ QStringList flawsOf(const QWidget *window)
         } else if (const auto *grid = qobject_cast<const QTableView *>(widget)) {
             if (grid->horizontalScrollBar()->maximum() > 0)
                 flaws << "scrolls sideways: " + name;
+            for (const QString &cell : figuresCutShort(grid))
+                flaws << "cut short: " + name + cell;
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
+            if (isFigure(box->alignment()) && !showsWhole(box))
+                flaws << "cut short: " + name;
+            if (const auto *limited = qobject_cast<const TextBox *>(box); limited && !hasRoomForItsLimit(limited))
+                flaws << QString("narrower than its %1 characters: ").arg(limited->limit()) + name;
         } else if (isClipped(widget)) {
             flaws << "clipped: " + name;
         }

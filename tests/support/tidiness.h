@@ -2,11 +2,19 @@
 
 #include <QStringList>
 
+class QLineEdit;
+class QModelIndex;
+class QTableView;
 class QWidget;
 
 namespace velmora::test {
 
-/// What is wrong with the look of a window as it stands: a page that scrolls, a control without the room it needs.
+/// What is wrong with the look of a window as it stands: a page that scrolls, a control without the room it needs, a
+/// figure (a right-aligned box or cell) cut short.
 QStringList flawsOf(const QWidget *window);
+
+/// The box or cell has room for all of its text.
+bool showsWhole(const QLineEdit *box);
+bool showsWhole(const QTableView *grid, const QModelIndex &cell);
 
 } // namespace velmora::test

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace velmora {
 
@@ -63,9 +64,10 @@ void Grid::setMinimumRows(int rows)
 
 QSize Grid::minimumSizeHint() const
 {
-    int width = 0;
+    // Room for the scroll bar of a grid that outgrows its height, which would otherwise push a column out of sight.
+    int width = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < m_model->columnCount(); ++column)
-        width += horizontalHeader()->sectionSizeHint(column);
+        width += widthNeeded(column);
     const int height = horizontalHeader()->sizeHint().height() + m_minimumRows * verticalHeader()->defaultSectionSize();
     return QSize(width, height) + QSize(2, 2) * frameWidth();
 }
@@ -136,7 +138,7 @@ void Grid::resizeEvent(QResizeEvent *event)
         shares += columns[column].width;
     }
 
-    const auto need = [this](int column) { return horizontalHeader()->sectionSizeHint(column); };
+    const auto need = [this](int column) { return widthNeeded(column); };
     std::ranges::sort(
         flexible, std::greater(), [&](int column) { return double(need(column)) / columns[column].width; });
     int room = viewport()->width();
@@ -147,6 +149,15 @@ void Grid::resizeEvent(QResizeEvent *event)
         shares -= columns[column].width;
     }
     QTableView::resizeEvent(event);
+}
+
+int Grid::widthNeeded(int column) const
+{
+    const QString &widest = m_model->columns()[column].widest;
+    // A cell keeps a focus frame's margin and a pixel on either side of its text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int text = widest.isEmpty() ? 0 : fontMetrics().horizontalAdvance(widest + '0') + 2 * margin;
+    return std::max(horizontalHeader()->sectionSizeHint(column), text);
 }
 
 /// Positions count the cells row by row.

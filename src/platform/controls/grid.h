@@ -50,6 +50,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// The least width of a column: its header's, or its widest text's.
+    int widthNeeded(int column) const;
     QModelIndex nextEditable(int position, int step) const;
     bool isBlankFrom(int row) const;
     bool hasChoices(const QModelIndex &index) const;

@@ -70,8 +70,10 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable))
         return false;
-    if (value.toString() != m_rows[index.row()][index.column()]) {
-        setCell(index.row(), index.column(), value.toString());
+    const GridColumn &column = m_columns[index.column()];
+    const QString text = column.shownForm ? column.shownForm(value.toString()) : value.toString();
+    if (text != m_rows[index.row()][index.column()]) {
+        setCell(index.row(), index.column(), text);
         emit edited(index.row(), index.column());
     }
     return true;

@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmora {
 
 struct GridColumn
@@ -16,6 +18,10 @@ struct GridColumn
     Access access = Access::Editable;
     /// When there are any, the only texts that can be entered.
     QStringList choices;
+    /// What a cell shows of what the user entered; see TextBox::setShownForm(). It must not throw.
+    std::function<QString(const QString &)> shownForm;
+    /// The longest text that every cell must show whole, however narrow the grid.
+    QString widest;
 };
 
 /// The texts of a Grid. For Grid's own use.

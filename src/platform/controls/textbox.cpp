@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <limits>
@@ -60,20 +61,27 @@ void greyWhenReadOnly(QWidget *box, bool readOnly)
 
 } // namespace
 
-/// Drops what an edit adds beyond the limit, from the end of the text just inserted.
-class TextBox::Limit : public QValidator
+/// Turns the tabs and line breaks that an edit brings in into blanks, and drops what it adds beyond the limit, from
+/// the end of the text just inserted.
+class TextBox::Entry : public QValidator
 {
 public:
-    Limit(TextBox *box, int limit)
+    explicit Entry(TextBox *box)
         : QValidator(box)
         , m_box(box)
-        , m_limit(limit)
     {}
 
     State validate(QString &text, int &cursor) const override
     {
-        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(m_limit, m_box->m_length), cursor);
-        if (excess > 0) {
+        if (m_box->m_settingText)
+            return Acceptable;
+        for (QChar &c : text) {
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                c = u' ';
+        }
+        const qsizetype limit = m_box->m_limit;
+        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(limit, m_box->m_length), cursor);
+        if (limit > 0 && excess > 0) {
             cursor -= int(excess);
             text.remove(cursor, excess);
         }
@@ -82,17 +90,15 @@ public:
 
 private:
     const TextBox *m_box;
-    qsizetype m_limit;
 };
 
 TextBox::TextBox(const QString &name, int limit)
+    : m_limit(limit)
 {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
-    if (limit > 0) {
-        setValidator(new Limit(this, limit));
-        connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
-    }
+    setValidator(new Entry(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
 }
 
 void TextBox::setText(const QString &text)
@@ -100,10 +106,38 @@ void TextBox::setText(const QString &text)
     // Even the same text must clear what Undo would bring back, which may belong to another record.
     if (text == this->text() && !isUndoAvailable() && !isRedoAvailable())
         return;
+    const QScopedValueRollback setting(m_settingText, true);
     m_length = text.size();
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);
+}
+
+void TextBox::setRoomFor(const QString &widest)
+{
+    m_widest = widest;
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+    updateGeometry();
+}
+
+QSize TextBox::sizeHint() const
+{
+    const QSize usual = QLineEdit::sizeHint();
+    if (m_widest.isEmpty())
+        return usual;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QMargins margins = textMargins() + contentsMargins();
+    // Beside its text a line edit keeps two pixels on either side; a digit more keeps the figure clear of the frame.
+    const int text = fontMetrics().horizontalAdvance(m_widest + '0') + 4 + margins.left() + margins.right();
+    return {style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, 0), this).width(), usual.height()};
+}
+
+QSize TextBox::minimumSizeHint() const
+{
+    return m_widest.isEmpty() ? QLineEdit::minimumSizeHint() : sizeHint();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -118,15 +152,19 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!m_validation || m_validating)
-        return;
-
     const Qt::FocusReason reason = event->reason();
+    // The focus comes back from a menu, a dialog or another program: the user has not left the box.
     const bool lent =
         reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    if (lent || m_validating)
+        return;
+    showAsUnderstood();
+    if (!m_validation)
+        return;
+
     const QWidget *next = QApplication::focusWidget();
     const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
-    if (lent || !toControl || !isVisible() || !isEnabled())
+    if (!toControl || !isVisible() || !isEnabled())
         return;
 
     const QScopedValueRollback validating(m_validating, true);
@@ -137,6 +175,16 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         if (reason == Qt::MouseFocusReason)
             new PressEater(this);
     }
+}
+
+void TextBox::showAsUnderstood()
+{
+    if (!m_shownForm || isReadOnly())
+        return;
+    guarded(this, [this] {
+        if (const QString shown = m_shownForm(text()); shown != text())
+            setText(shown);
+    });
 }
 
 void TextBox::changeEvent(QEvent *event)

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text.
+/// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text. What the
+/// user brings in stays on one line: a tab or a line break becomes a blank.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +21,17 @@ public:
     /// Runs when the focus leaves for another control of the same window, before that control reacts. When it returns
     /// false or throws, the focus comes back and the click that took it has no effect.
     void setValidation(std::function<bool()> validation) { m_validation = std::move(validation); }
+    /// How many characters the user can type in; 0 for no limit.
+    int limit() const { return m_limit; }
+
+    /// The text that the box shows once the user leaves it, made from what was typed. For a number, the number that
+    /// will be stored and counted, so that the user sees at once how the entry was read.
+    void setShownForm(std::function<QString(const QString &)> form) { m_shownForm = std::move(form); }
+
+    /// As wide as this text needs in the box's font, whatever the font.
+    void setRoomFor(const QString &widest);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -27,10 +39,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    class Limit;
+    class Entry;
 
+    void showAsUnderstood();
+
+    int m_limit;
     std::function<bool()> m_validation;
+    std::function<QString(const QString &)> m_shownForm;
+    QString m_widest;
     qsizetype m_length = 0; // before the edit under way
+    bool m_settingText = false;
     bool m_validating = false;
 };
 

@@ -21,6 +21,8 @@ Item FieldMap::addNumberBox(
     TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
 {
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // What a load would show after a save.
+    box->setShownForm([=](const QString &text) { return ConvertiValore(ConvertiValore(text, stored), shown).text(); });
     return addBox(box, label, column, shown, stored);
 }
 
@@ -72,13 +74,16 @@ Item FieldMap::date(const QString &name, const QString &label, const QString &co
 
 Item FieldMap::number(const QString &name, const QString &label, const QString &column, int limit)
 {
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero).width(8);
+    constexpr int usualDigits = 8;
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero)
+        .width(limit > 0 ? limit : usualDigits);
 }
 
 Item FieldMap::amount(const QString &name, const QString &label, const QString &column, int limit, Stored stored)
 {
     const Conversione toColumn = stored == Stored::ToTheCent ? Conversione::Importo : Conversione::Numero;
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn).width(14);
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn)
+        .roomFor(ImportoPiuLungo());
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)

@@ -18,9 +18,9 @@ public:
     Item text(const QString &name, const QString &label, const QString &column, int limit = 0);
     Item memo(const QString &name, const QString &label, const QString &column, int limit = 0);
     Item date(const QString &name, const QString &label, const QString &column);
-    /// Shown as a plain number.
+    /// Shown as a plain number, in a box drawn to its limit.
     Item number(const QString &name, const QString &label, const QString &column, int limit = 0);
-    /// Shown as an amount; stored as typed, or to the cent.
+    /// Shown as an amount, in a box that has room for the largest; stored as typed, or to the cent.
     enum class Stored { AsTyped, ToTheCent };
     Item amount(const QString &name, const QString &label, const QString &column, int limit = 0,
         Stored stored = Stored::AsTyped);

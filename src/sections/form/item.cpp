@@ -59,6 +59,12 @@ Item &Item::width(int digits)
     return wide(0);
 }
 
+Item &Item::roomFor(const QString &widest)
+{
+    qobject_cast<TextBox *>(widget)->setRoomFor(widest);
+    return wide(0);
+}
+
 Item &Item::wide(int share)
 {
     widthShare = share;

@@ -35,6 +35,8 @@ struct Item
 
     /// A fixed width, in digits.
     Item &width(int digits);
+    /// A box as wide as this text needs, such as the longest amount, in whatever font it is given.
+    Item &roomFor(const QString &widest);
     /// Its share of a row's spare width, and of a column's spare height.
     Item &wide(int share = 1);
     Item &tall(int share = 1);

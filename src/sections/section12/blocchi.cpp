@@ -43,7 +43,7 @@ Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
         const auto di = [quale](const QString &voce) { return voce + quale; };
         righe.push_back(row({
             campi.text(Text1(n[0]), nome, colonna, limite),
-            campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(5),
+            campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(estremi.limiteCap),
         }));
         AggiungiRiga(righe,
             {
@@ -80,8 +80,8 @@ Items CoordinateBancarie(FieldMap &campi, int primo, int limiteCodici, int limit
     return {
         campi.text(Text1(primo), "Banca", "Banca", 120),
         campi.text(Text1(primo + 1), "Sede", "Sede", 120),
-        campi.text(Text1(primo + 2), "ABI", "ABI", limiteCodici).width(5),
-        campi.text(Text1(primo + 3), "CAB", "CAB", limiteCodici).width(5),
+        campi.text(Text1(primo + 2), "ABI", "ABI", limiteCodici).width(limiteCodici),
+        campi.text(Text1(primo + 3), "CAB", "CAB", limiteCodici).width(limiteCodici),
         campi.text(Text1(primo + 4), "Numero Conto Corrente", "ContoCorrente", limiteConto),
         campi.text(Text1(primo + 5), "Indirizzo Banca", "IndirizzoBanca", 120),
     };
@@ -102,7 +102,7 @@ Items RiferimentiIstituzionali(FieldMap &campi, const std::array<int, 5> &casell
     return {
         campi.text(Text1(caselle[0]), "Atto costitutivo, Statuto, Leggi...", "AttoCostitutivo", 120),
         campi.text(Text1(caselle[1]), "Settore di Appartenenza", "SettoreAppartenenza", 120),
-        campi.number(Text1(caselle[2]), "Anno costituzione", "AnnoCostituzione", limiteAnno).width(5),
+        campi.number(Text1(caselle[2]), "Anno costituzione", "AnnoCostituzione", limiteAnno),
         campi.text(Text1(caselle[3]), "Numero iscrizione C.C.I.A.A.", "IscrizioneCCIAA", limiteIscrizione),
         campi.memo(Text1(caselle[4]), "Estremi d' iscrizione al registro prefettizio (per le Cooperative)",
             "RegistroPrefettizio", 255),
@@ -127,8 +127,7 @@ Item DatiEconomici(FieldMap &campi, const Items &anni, int primo)
     std::vector<Items> righe = {{{}, columnHead("Volume fatturato"), columnHead("Finanziamenti pubblici")}};
     for (int anno = 0; anno < 3; ++anno) {
         const auto importo = [&](int indice, const char *colonna) {
-            return campi.amount(Text4(indice + anno), {}, DellAnno(colonna, anno), 19, FieldMap::Stored::ToTheCent)
-                .width(18);
+            return campi.amount(Text4(indice + anno), {}, DellAnno(colonna, anno), 19, FieldMap::Stored::ToTheCent);
         };
         righe.push_back({anni[anno], importo(primo, "VF"), importo(primo + 3, "FP")});
     }

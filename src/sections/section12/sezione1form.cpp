@@ -85,7 +85,9 @@ Item Sezione1Form::Priorita()
 {
     auto *priorita = new QComboBox;
     priorita->setObjectName("Combo4");
-    priorita->setEditable(true);
+    auto *numero = new TextBox;
+    numero->setShownForm([](const QString &testo) { return Value(Value(testo).number()).text(); });
+    priorita->setLineEdit(numero);
     priorita->setInsertPolicy(QComboBox::NoInsert);
     for (int valore = 0; valore <= 9; ++valore)
         priorita->addItem(QString::number(valore));
@@ -124,7 +126,8 @@ Item Sezione1Form::TestataGrid1()
     constexpr std::array voci = {"Fin.Pubblico ", "Quota Z.A.L. ", "Quota F.D.R. ", "Quota Regione "};
     QList<GridColumn> colonne = {{"% Cofinanziamento", 1825, Qt::AlignRight, soloLettura}};
     for (size_t i = 0; i < voci.size(); ++i)
-        colonne << GridColumn{voci[i] + QString::number(QuotePubbliche[i]) + '%', 1790, Qt::AlignRight, soloLettura};
+        colonne << GridColumn{voci[i] + QString::number(QuotePubbliche[i]) + '%', 1790, Qt::AlignRight, soloLettura, {},
+            {}, ImportoPiuLungo()};
 
     m_ripartizione = new Grid("MSFlexGrid1", colonne);
     m_ripartizione->setBoldHeader();
@@ -138,7 +141,7 @@ Item Sezione1Form::Riepilogo()
         {
             row({m_principale.number("Text1(18)", "Durata progetto in mesi", "ProgettoMesi").width(4),
                 m_principale.text("Text4", "Sede Svolgimento", "SedeSvolgimento"),
-                m_secondario.amount("Text1(15)", "Costo Ora Allievo", "CostoOraAllievo").width(8)}),
+                m_secondario.amount("Text1(15)", "Costo Ora Allievo", "CostoOraAllievo")}),
             row({Item(new ListBox("List1"), "Settori Intervento").as(m_settori),
                 Item(new ListBox("List2"), "Destinatari Intervento").as(m_destinatari)}),
             DatoDellaSezione3("Text1(19)", "OrePratica"),

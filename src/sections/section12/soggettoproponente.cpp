@@ -145,7 +145,7 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
     const auto numero = [&](int posto, const char *voce, int limite, int larghezza) {
         return m_principale.number(indexed("Text1", corsi.numeri[posto]), {}, colonna(voce), limite).width(larghezza);
     };
-    const auto interventi = [&](int posto, const char *voce) { return numero(posto, voce, 10, 8); };
+    const auto interventi = [&](int posto, const char *voce) { return numero(posto, voce, 10, 10); };
     const auto ore = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteOre, 18); };
     const auto importo = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteImporti, 21); };
     const auto progetto = [&](int posto, const QString &etichetta = {}) {

@@ -41,7 +41,7 @@ Item Delegati::Attivita(int tipo, const QString &didascalia, const QString &nota
         row({campi.memo(Text1(prima), "Motivazione", "Motivazione"),
             campi.memo(Text1(prima + 1), "Terzi Delegati", "TerziDelegati")}),
         campi.memo(Text1(prima + 2), "Requisiti e competenze", "Requisiti"),
-        row({stretch(), campi.number(Text1(prima + 3), "Costo", "Costo").width(14)}),
+        row({stretch(), campi.number(Text1(prima + 3), "Costo", "Costo").roomFor(ImportoPiuLungo())}),
     };
     if (!nota.isEmpty())
         righe.insert(righe.begin(), note(nota));

@@ -108,8 +108,12 @@ void Moduli::FaiTotaleOreComplessivo()
 
 Item Moduli::Attrezzature()
 {
+    const auto numero = [](const QString &testo) { return Value(Value(testo).number()).text(); };
+    const auto colonnaNumero = [&](const QString &intestazione, int larghezza) {
+        return GridColumn{intestazione, larghezza, Qt::AlignHCenter, GridColumn::Access::Editable, {}, numero};
+    };
     m_attrezzature = new Grid("VSFlexGrid1",
-        {{"Attrezzature", 4995}, {"Quantità", 840, Qt::AlignHCenter}, {"Tempo", 660, Qt::AlignHCenter},
+        {{"Attrezzature", 4995}, colonnaNumero("Quantità", 840), colonnaNumero("Tempo", 660),
             {"Titolo di Acquisizione", 1560, Qt::AlignHCenter}});
     m_attrezzature->appendRow();
     connect(m_attrezzature, &Grid::cellEdited, &m_programma.Campi(), &FieldMap::edited);

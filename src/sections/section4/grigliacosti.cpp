@@ -1,5 +1,6 @@
 #include "sections/section4/grigliacosti.h"
 
+#include "frame/valori.h"
 #include "sections/section4/schedacosti.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ GridColumn Colonna(const ColonnaCosti &colonna)
     using enum ColonnaCosti::Ruolo;
     using enum GridColumn::Access;
     constexpr int sceltaBreve = 3;
+    const auto mostrata = [&colonna](const QString &testo) { return CellaMostrata(colonna, testo); };
     switch (colonna.ruolo) {
     case Etichetta:
         return {colonna.intestazione, 32, Qt::AlignLeft, ReadOnly};
@@ -21,10 +23,13 @@ GridColumn Colonna(const ColonnaCosti &colonna)
     }
     case Fattore:
     case FattoreIntero:
-        return {colonna.intestazione, 10, Qt::AlignRight};
+        return {colonna.intestazione, 10, Qt::AlignRight, Editable, {}, mostrata};
+    case Prezzo:
+        return {colonna.intestazione, 10, Qt::AlignRight, Editable, {}, mostrata, ImportoPiuLungoSenzaPunti()};
     case Prodotto:
+        return {colonna.intestazione, 14, Qt::AlignRight, ReadOnly, {}, {}, ImportoPiuLungo()};
     case Importo:
-        return {colonna.intestazione, 14, Qt::AlignRight, colonna.ruolo == Prodotto ? ReadOnly : Editable};
+        return {colonna.intestazione, 14, Qt::AlignRight, Editable, {}, mostrata, ImportoPiuLungo()};
     }
     return {};
 }

@@ -10,7 +10,7 @@ using Colonne = QList<ColonnaCosti>;
 Colonne Personale(const ColonnaCosti &prima, const QString &internoEsterno)
 {
     return {prima, {internoEsterno, InternoEsterno, "IntEst", {Interno, Esterno}}, {"N°Sogg.", Fattore, "NSogg"},
-        {"N°ore/GG", Fattore, "OreGG"}, {"Costo", Fattore, "Costo"}, {"Totale", Prodotto, "Totale"}};
+        {"N°ore/GG", Fattore, "OreGG"}, {"Costo", Prezzo, "Costo"}, {"Totale", Prodotto, "Totale"}};
 }
 
 QStringList RigaPersonale(const QString &etichetta, const QString &radice)
@@ -31,7 +31,7 @@ Colonne Beni(const QString &titolo, const Colonne &altriFattori, const QString &
 {
     return Colonne{{"Descrizione", Testo, "Descrizione"}, {"N°", Fattore, "NumeroUnita"},
                {titolo, Testo, "Titolo", {"Affitto", "Acquisto", "Altro"}}}
-    + altriFattori + Colonne{{"Importo Unitario", Fattore, "Costo"}, {totale, Prodotto, "Totale"}};
+    + altriFattori + Colonne{{"Importo Unitario", Prezzo, "Costo"}, {totale, Prodotto, "Totale"}};
 }
 
 Colonne Materiali(const QString &totale = "Totale")
@@ -41,13 +41,13 @@ Colonne Materiali(const QString &totale = "Totale")
 
 Colonne Residenza(const QString &volte)
 {
-    return {{"Importo", Fattore, "Importo"}, {"N° Destinatari", Fattore, "NAllievi"}, {volte, Fattore, "NViaggi"},
+    return {{"Importo", Prezzo, "Importo"}, {"N° Destinatari", Fattore, "NAllievi"}, {volte, Fattore, "NViaggi"},
         {"Totale", Prodotto, "Totale"}};
 }
 
 Colonne Missione(const QString &volte, const QString &persone = "N° Persone")
 {
-    return {{"Importo Unitario", Fattore, "Importo"}, {persone, Fattore, "NPersone"}, {volte, Fattore, "NViaggi"},
+    return {{"Importo Unitario", Prezzo, "Importo"}, {persone, Fattore, "NPersone"}, {volte, Fattore, "NViaggi"},
         {"Totale", Prodotto, "Totale"}};
 }
 
@@ -59,7 +59,7 @@ const std::array<DescrizioneGriglia, NumeroGriglie> &Griglie()
     using T = Totali;
     static const std::array<DescrizioneGriglia, NumeroGriglie> griglie = {{
         {Indennita, "VSFlexGrid1", &T::indennita,
-            {{"", Etichetta}, {"N° Dest.", FattoreIntero}, {"Costo", Fattore}, {"N° Ore/Mesi", Fattore},
+            {{"", Etichetta}, {"N° Dest.", FattoreIntero}, {"Costo", Prezzo}, {"N° Ore/Mesi", Fattore},
                 {"Totale", Prodotto}},
             {}, {},
             {

@@ -45,6 +45,7 @@ struct ColonnaCosti
         InternoEsterno,
         Fattore,
         FattoreIntero, ///< counts, and is stored, as the nearest whole number
+        Prezzo,        ///< a factor that is an amount
         Prodotto,      ///< of the line's factors
         Importo,       ///< the amount of a line that has no factors
     };
@@ -56,7 +57,7 @@ struct ColonnaCosti
     /// When there are any, the only texts that it takes.
     QStringList scelte;
 
-    bool fattore() const { return ruolo == Fattore || ruolo == FattoreIntero; }
+    bool fattore() const { return ruolo == Fattore || ruolo == FattoreIntero || ruolo == Prezzo; }
 };
 
 /// What tells one cost grid from another. The last column always holds what the line costs.

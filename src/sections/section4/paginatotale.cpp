@@ -12,13 +12,14 @@ using namespace form;
 
 namespace {
 
-/// Locked but not disabled, so that the figure can be selected and copied.
+/// Locked but not disabled, so that the figure can be selected and copied. Room for the sum of a hundred actions
+/// at the largest amount.
 Item Dato(const QString &nome, const QString &etichetta, TextBox *&casella)
 {
     casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     casella->setReadOnly(true);
-    return Item(casella, etichetta).width(16);
+    return Item(casella, etichetta).roomFor(TestoImporto(-100 * ImportoMassimo + 1));
 }
 
 } // namespace
@@ -45,7 +46,10 @@ Items PaginaTotale::Contenuto()
 
 Item PaginaTotale::ElencoAllegati()
 {
-    m_allegati = new Grid("VSFlexGrid3", {{"Numero Allegato", 1365, Qt::AlignRight}, {"Descrizione Allegato", 7500}});
+    const auto numero = [](const QString &testo) { return regional::plainNumber(Value(testo).number()); };
+    m_allegati = new Grid("VSFlexGrid3",
+        {{"Numero Allegato", 1365, Qt::AlignRight, GridColumn::Access::Editable, {}, numero},
+            {"Descrizione Allegato", 7500}});
     QObject::connect(m_allegati, &Grid::rowEntered, m_allegati, [griglia = m_allegati](int riga) {
         if (riga == griglia->rowCount() - 1)
             griglia->appendRow();

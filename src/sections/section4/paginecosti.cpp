@@ -1,7 +1,5 @@
 #include "sections/section4/paginecosti.h"
 
-#include "frame/valori.h"
-#include "platform/controls/textbox.h"
 #include "sections/form/layout.h"
 #include "sections/section4/vistascheda.h"
 
@@ -28,34 +26,37 @@ Item Riquadro(VistaScheda &v, const QString &titolo, Griglia griglia, const QStr
     return frame({}, titolo, {ConTotale(v, griglia, totale)});
 }
 
+/// A grid under a line with its caption and its total.
+Item SottoRiquadro(VistaScheda &v, const QString &titolo, Griglia griglia, const QString &totale)
+{
+    return column({row({caption(titolo), stretch(), v.Somma(totale, "Totale", DescrizioneDi(griglia).totale)}),
+        v.Tabella(griglia)});
+}
+
 Items Destinatari(VistaScheda &v)
 {
     return {
         v.Intestazione("Label2(0)"),
         heading("A -  Spese per i Destinatari dell'azione"),
         Riquadro(v, "Destinatari", Indennita, "Text2"),
-        table({
-            {frame({}, "Assicurazione",
-                 {ADestra(v.Casella("Text1(0)", "Assicurazione INAIL", "INAIL")),
-                     ADestra(v.Casella("Text1(1)", "Assicurazione in itinere", "AssItinere")),
-                     ADestra(v.Somma("Text3", "Totale", &Totali::assicurazioni))}),
-                Riquadro(v, "Residenzialità - Viaggi", ViaggiDestinatari, "Text4")},
-            {Riquadro(v, "Vitto", VittoDestinatari, "Text5"), Riquadro(v, "Alloggio", AlloggioDestinatari, "Text6")},
+        row({
+            frame({}, "Assicurazione",
+                {v.Casella("Text1(0)", "Assicurazione INAIL", "INAIL").above(),
+                    v.Casella("Text1(1)", "Assicurazione in itinere", "AssItinere").above(),
+                    v.Somma("Text3", "Totale", &Totali::assicurazioni).above()}),
+            frame({}, "Residenzialità",
+                {SottoRiquadro(v, "Viaggi", ViaggiDestinatari, "Text4"),
+                    SottoRiquadro(v, "Vitto", VittoDestinatari, "Text5"),
+                    SottoRiquadro(v, "Alloggio", AlloggioDestinatari, "Text6")}),
         }),
     };
 }
 
 Item Selezione(VistaScheda &v)
 {
-    TextBox *costo = nullptr;
     const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(5),
-        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5),
-        v.Casella("Text1(6)", "Costo", "SelezioneImporto").as(costo), stretch(),
-        v.Somma("Text23", "Totale", &Totali::selezione)});
-    costo->setValidation([costo] {
-        costo->setText(TestoImporto(Value(costo->text()).number()));
-        return true;
-    });
+        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5), v.Casella("Text1(6)", "Costo", "SelezioneImporto"),
+        stretch(), v.Somma("Text23", "Totale", &Totali::selezione)});
     return frame({}, "Spese per la selezione", {riga});
 }
 
@@ -65,8 +66,8 @@ Items Preparazione(VistaScheda &v)
         v.Intestazione("Label2(1)"),
         frame({}, "Spese per gli stages/work experiences",
             {
-                row({column({caption("Viaggi "), ConTotale(v, ViaggiStage, "Text20")}),
-                    column({caption(" Soggiorni "), ConTotale(v, SoggiorniStage, "Text21")})}),
+                SottoRiquadro(v, "Viaggi", ViaggiStage, "Text20"),
+                SottoRiquadro(v, "Soggiorni", SoggiorniStage, "Text21"),
                 v.Casella("Text31", "Rimborso all'Azienda o Struttura Ospitante", "RimborsoStageOspitante").hidden(),
             }),
         heading("4B Preparazione delle Attività (Altri Costi)"),
@@ -75,9 +76,9 @@ Items Preparazione(VistaScheda &v)
         frame({}, {},
             {ADestra(v.Casella("Text32", "Promozione, Sensibilizzazione, Informazione, Diffusione", "Pubblicita"))}),
         frame({}, "Spese per la Commissione esami finali",
-            {row({v.Casella("Text1(26)", "Gettone di Presenza Componenti", "Gettone").width(8),
-                v.Casella("Text1(25)", "Spese di Trasferta", "Trasferta").width(8), stretch(),
-                v.Somma("Text7", "Totale", &Totali::commissione)})}),
+            {v.Casella("Text1(26)", "Gettone di Presenza Componenti", "Gettone"),
+                row({v.Casella("Text1(25)", "Spese di Trasferta", "Trasferta"), stretch(),
+                    v.Somma("Text7", "Totale", &Totali::commissione)})}),
     };
 }
 

@@ -19,14 +19,17 @@ constexpr std::array AltreCaselle = {
     "RimborsoStageOspitante", "SelezioneN", "SelezioneOre", "SelezioneImporto", "Pubblicita"};
 using Campi = std::span<const char *const>;
 
-/// Below this a double holds the cents, with a digit to spare for the noise of a sum.
-constexpr double ImportoMassimo = 1e12;
-
 double AlCentesimo(double importo)
 {
     if (!(std::abs(importo) < ImportoMassimo))
         throw Error("L'importo è troppo grande per essere calcolato.");
     return regional::roundTo(importo, 2);
+}
+
+// These two are shown to the cent sooner or later, which must not change a total.
+bool MostrataAlCentesimo(const QString &campo)
+{
+    return campo == u"SelezioneImporto" || campo == u"Pubblicita";
 }
 
 double Numero(const QString &testo)
@@ -77,9 +80,18 @@ double ValoreCella(const ColonnaCosti &colonna, const QString &testo)
 
 double ValoreCasella(const QString &campo, const QString &testo)
 {
-    // These two are shown to the cent sooner or later, which must not change a total.
-    const bool arrotondata = campo == u"SelezioneImporto" || campo == u"Pubblicita";
-    return arrotondata ? AlCentesimo(Numero(testo)) : Numero(testo);
+    return MostrataAlCentesimo(campo) ? AlCentesimo(Numero(testo)) : Numero(testo);
+}
+
+QString CasellaMostrata(const QString &campo, const QString &testo)
+{
+    const double valore = ValoreCasella(campo, testo);
+    return MostrataAlCentesimo(campo) ? TestoImporto(valore) : regional::plainNumber(valore);
+}
+
+QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
+{
+    return regional::plainNumber(ValoreCella(colonna, testo));
 }
 
 void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga)

@@ -24,6 +24,9 @@ struct SchedaCosti
 /// What an entry counts for. This is also what is stored, so that it counts the same when it comes back.
 double ValoreCella(const ColonnaCosti &colonna, const QString &testo);
 double ValoreCasella(const QString &campo, const QString &testo);
+/// What a box or a cell shows once the user leaves it: the entry as it counts.
+QString CasellaMostrata(const QString &campo, const QString &testo);
+QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo);
 
 /// Writes the product of the line's factors into its last cell. Not for a grid without factors.
 void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga);

@@ -14,7 +14,6 @@ using namespace form;
 namespace {
 
 constexpr QColor viola(128, 0, 128);
-constexpr int cifreImporto = 11;
 
 /// Once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut in two.
 void Segnala(QWidget *controllo, const Error &errore)
@@ -39,9 +38,10 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
 {
     auto *casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    casella->setShownForm([campo](const QString &testo) { return CasellaMostrata(campo, testo); });
     connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(casella, campo); });
     m_caselle[campo] = casella;
-    return Item(casella, etichetta).width(cifreImporto);
+    return Item(casella, etichetta).roomFor(ImportoPiuLungo());
 }
 
 Item VistaScheda::Tabella(Griglia griglia)
@@ -57,7 +57,7 @@ Item VistaScheda::Tabella(Griglia griglia)
 Item VistaScheda::Somma(const QString &nome, const QString &etichetta, Totale totale)
 {
     TextBox *casella = nullptr;
-    const Item somma = display(nome, etichetta).width(cifreImporto).as(casella);
+    const Item somma = display(nome, etichetta).roomFor(ImportoPiuLungo()).as(casella);
     m_somme.emplace_back(casella, totale);
     return somma;
 }

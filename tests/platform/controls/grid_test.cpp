@@ -111,6 +111,14 @@ TEST_F(GridEditing, DeleteAndPasteActOnTheCurrentCellUnlessItIsReadOnly)
     EXPECT_EQ(cursor(), QPoint(0, 1));
 }
 
+TEST_F(GridEditing, APastedTabOrLineBreakBecomesABlank)
+{
+    QApplication::clipboard()->setText("x\ty\r\nz");
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(content(), "first|x y  z|| second|b||");
+}
+
 TEST_F(GridEditing, ADropDownCellTakesOnlyItsItems)
 {
     type("\tzz\n");

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 namespace velmora::test {
@@ -44,6 +46,30 @@ TYPED_TEST(AnyBox, WithoutALimitItHoldsAnyLength)
     TypeParam box("box");
     this->paste(box, QString("parola ").repeated(6000));
     EXPECT_EQ(box.text().size(), 42000);
+}
+
+TYPED_TEST(AnyBox, OnlyAMemoTakesTheLineBreaksThatArePastedOrDropped)
+{
+    constexpr bool memo = std::is_same_v<TypeParam, MemoBox>;
+    TypeParam box("box");
+    this->paste(box, "a\tb\r\nc");
+    EXPECT_EQ(box.text(), memo ? "a\tb\nc" : "a b  c");
+
+    QMimeData dropped;
+    dropped.setText("\nd\re");
+    QWidget *target = &box;
+    if constexpr (memo)
+        target = box.viewport();
+    const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
+        QApplication::sendEvent(target, event);
+    EXPECT_EQ(box.text(), memo ? "a\tb\nc\nd\ne" : "a b  c d e");
+
+    box.setText("stored\ttext");
+    EXPECT_EQ(box.text(), "stored\ttext");
 }
 
 TEST(TextBox, TheKeypadTypesTheRegionalDecimalSign)

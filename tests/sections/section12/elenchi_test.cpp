@@ -1,9 +1,11 @@
 // Section 2's three lists: the members of an association, the client companies and the companies of section 2/B.
 
 #include "support/boxes.h"
+#include "support/tidiness.h"
 #include "support/velmoratest.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 namespace velmora::test {
@@ -299,6 +301,21 @@ TEST_F(Consorzi, EveryFieldReachesItsColumnAndComesBack)
     for (const char *box : {"Text1(117)", "Text1(107)", "Text4(65)", "Text6"})
         EXPECT_EQ(text(box), "") << box;
     EXPECT_FALSE(isChecked("Option1(4)") || isChecked("Check3(2)"));
+}
+
+TEST_F(Consorzi, ThePostcodesAndTheAmountsShowAllThatTheyTake)
+{
+    enter("Text1(103)", "0012345678");
+    enter("Text1(114)", "9876543210");
+    for (const char *box : {"Text1(103)", "Text1(114)"})
+        EXPECT_TRUE(showsWhole(find<QLineEdit>(box))) << box;
+    expectTidy("sezione2-2B-cap");
+
+    showTab("SSTab2", 3);
+    enter("Text4(59)", "-999.999.999.999,99");
+    type("\t");
+    EXPECT_EQ(text("Text4(59)"), "-999.999.999.999,99");
+    expectTidy("sezione2-2B-importi");
 }
 
 TEST_F(Consorzi, TheOneCompanyIsCreatedOnceAndSavedHoweverThePageIsLeft)

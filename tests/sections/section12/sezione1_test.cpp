@@ -73,6 +73,30 @@ TEST_F(Sezione1, APostcodeKeepsItsZerosAndAPriorityOutsideTheListSurvives)
     EXPECT_EQ(row("SELECT Cap, Priorita FROM Principale"), "00184|12.0");
 }
 
+TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
+{
+    struct Case
+    {
+        const char *box, *typed, *shown, *column, *stored;
+    };
+    const std::vector<Case> cases = {
+        {"Text1(17)", "0125.000", "0,00", "CostoProgetto", "0.0"},
+        {"Text1(17)", "124.843", "124.843,00", "CostoProgetto", "124843.0"},
+        {"Text1(18)", "12.50", "0", "ProgettoMesi", "0.0"},
+        {"Text1(18)", "1.234,5", "1234,5", "ProgettoMesi", "1234.5"},
+        {"Combo4", "150 ore", "0", "Priorita", "0.0"},
+        {"Combo4", "3,0", "3", "Priorita", "3.0"},
+    };
+    for (const auto &[box, typed, shown, column, stored] : cases) {
+        openProject(1);
+        enter(box, typed);
+        type("\t");
+        EXPECT_EQ(text(box), shown) << typed;
+        back();
+        EXPECT_EQ(row(QString("SELECT %1 FROM Principale JOIN Secondario USING (Id)").arg(column)), stored) << typed;
+    }
+}
+
 TEST_F(Sezione1, TheFundingSplitFollowsEveryKeystroke)
 {
     openProject(1);

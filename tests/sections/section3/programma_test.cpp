@@ -313,6 +313,20 @@ TEST_F(Moduli, OnlyTheEquipmentLineWithoutANameIsLeftOut)
     EXPECT_EQ(row("SELECT count(*) FROM AttrezzatureModuli WHERE IDModulo <> 1"), "3");
 }
 
+TEST_F(Moduli, AnEquipmentCellShowsOnceLeftTheNumberThatIsStored)
+{
+    showEquipment();
+    enterCell(grid, 0, 1, "1.5");
+    enterCell(grid, 0, 2, "150 ore");
+    enterCell(grid, 1, 1, "2,5");
+    enterCell(grid, 1, 2, "1.000");
+    EXPECT_THAT(cells(grid),
+        ElementsAre("Banco di prova con controllore programmabile|0|0|Affitto",
+            "Multimetro digitale|2,5|1000|Proprietà", "|||"));
+    click("Command7");
+    EXPECT_THAT(equipment("Quantita, Tempo"), ElementsAre("0.0|0.0", "2.5|1000.0"));
+}
+
 TEST_F(Moduli, TheGridGrowsToAThousandLines)
 {
     sql("WITH n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 996) "

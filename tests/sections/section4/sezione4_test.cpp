@@ -2,7 +2,9 @@
 
 #include "platform/controls/workspace.h"
 #include "platform/richtext/rtfreader.h"
+#include "support/tidiness.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace velmora::test {
@@ -247,6 +249,51 @@ TEST_F(Sezione4Esempio, ARowThatSection3DoesNotNameCountsNowhere)
     const QString printout = richtext::readRtfFile(programFolder() + "/Progetto1.rtf").text();
     EXPECT_EQ(QRegularExpression("TOTALE GENERALE\t€ ([^\r]*)").match(printout).captured(1), "124.843,00");
     EXPECT_EQ(printout.count("TOTALE AZIONE\t"), 3);
+}
+
+TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
+{
+    struct Case
+    {
+        const char *typed, *shown, *stored;
+    };
+    // A point groups thousands only in threes; what is no number counts 0.
+    const std::vector<Case> cases = {
+        {"0125.000", "0", "0.0"},
+        {"12.50", "0", "0.0"},
+        {"0.5", "0", "0.0"},
+        {"7.50", "0", "0.0"},
+        {"150 ore", "0", "0.0"},
+        {"", "0", "0.0"},
+        {"124.843", "124843", "124843.0"},
+        {"1.234,50", "1234,5", "1234.5"},
+        {"-0,25", "-0,25", "-0.25"},
+    };
+    openAction();
+    for (const auto &[typed, shown, stored] : cases) {
+        enter("Text1(0)", typed);
+        enterCell("VSFlexGrid1", 0, 2, typed);
+        EXPECT_EQ(text("Text1(0)") + ' ' + cells("VSFlexGrid1").first().section('|', 2, 2), QString("%1 %1").arg(shown))
+            << typed;
+        forward();
+        EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), QString("%1|%1").arg(stored))
+            << typed;
+        back();
+    }
+}
+
+TEST_F(Sezione4, TheLargestAmountsAreShownWhole)
+{
+    openAction();
+    enter("Text1(0)", "999.999.999.999,99");
+    EXPECT_TRUE(showsWhole(find<QLineEdit>("Text1(0)")));
+    enterLine("VSFlexGrid1", 0, "\t1\t-999999999999,99\t1");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|1|-999999999999,99|1|-999.999.999.999,99");
+    EXPECT_EQ(text("Text3"), "999.999.999.999,99");
+    expectTidy("sezione4-1-importi");
+    forward(8);
+    EXPECT_EQ(text("Text24(0)") + ' ' + text("Text24(1)"), "-999.999.999.999,99 999.999.999.999,99");
+    expectTidy("sezione4-9-importi");
 }
 
 using Sezione4Pagine = VelmoraTest;
