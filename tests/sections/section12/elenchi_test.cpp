@@ -402,6 +402,23 @@ TEST_F(Consorzi, AHeldKeyDeletesOneCompanyAndAsksNothing)
     EXPECT_EQ(row("SELECT count(*) FROM Consorzi"), "1");
 }
 
+// Coming back chooses no company for the next press of "Elimina Consorziata", and keeps the code for the next one.
+TEST_F(Consorzi, AfterADeletionALeaveChoosesNoCompanyAndKeepsTheCodeTyped)
+{
+    startGroup();
+    click("Command7");
+    type("Beta\t");
+    choose("List2", 0);
+    click("Command6");
+    EXPECT_EQ(text("List2"), "");
+    enter("Text1(145)", "G2");
+    leaveAndReturn();
+    EXPECT_EQ(text("List2"), "");
+    EXPECT_EQ(text("Text1(145)"), "G2");
+    click("Command7");
+    EXPECT_THAT(rows("SELECT consorzio FROM Consorzi"), ElementsAre("G1", "G2"));
+}
+
 TEST_F(Consorzi, WithNoCompanyNothingIsTypedOrSaved)
 {
     startGroup();

@@ -163,6 +163,21 @@ TEST_P(Programma, ClosingTheWindowAsksAboutAChangeAndGoesOn)
     }
 }
 
+// The title box holds the new entry's title, so the entry on show keeps its own.
+TEST_P(Programma, AddingAsksAboutTheChangesOfTheEntryOnShow)
+{
+    openNewAt(editor.page);
+    add("Uno");
+    add("Due");
+    enter(editor.hours, "7");
+    expectMessage(editor.question, QMessageBox::Ok, editor.questionTitle);
+    add("Tre");
+    enter(editor.hours, "8");
+    expectMessage(editor.question, QMessageBox::Cancel, editor.questionTitle);
+    add("Quattro");
+    EXPECT_THAT(stored(), ElementsAre("Uno|NULL", "Due|7.0", "Tre|NULL", "Quattro|NULL"));
+}
+
 TEST_P(Programma, AnEmptyOrRepeatedTitleIsRefused)
 {
     openNewAt(editor.page);
