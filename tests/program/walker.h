@@ -118,6 +118,8 @@ private:
         std::map<QString, Draft> drafts;
         /// The tables whose editor the user changed since its entry was loaded or saved.
         std::set<QString> edited;
+        /// Of those, the editors with changes beside their title box, which also takes a new entry's title.
+        std::set<QString> beyondTitle;
     } m_editors;
     /// The action types whose tick differs from the archive's, until their page is left.
     std::set<int> m_toggledTypes;

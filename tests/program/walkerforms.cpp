@@ -167,6 +167,8 @@ void Walker::fillField()
         draft.insert(row.begin(), row.end());
         enter(field, draft);
         m_editors.edited.insert(list->table);
+        if (field.columns != u"Titolo")
+            m_editors.beyondTitle.insert(list->table);
     } else {
         enter(field, row);
     }
@@ -254,6 +256,7 @@ void Walker::useList(const Listed &list)
     }
     m_editors.drafts.erase(list.table);
     m_editors.edited.erase(list.table);
+    m_editors.beyondTitle.erase(list.table);
     giveGroupCode();
 }
 
@@ -268,6 +271,11 @@ void Walker::addTo(const Listed &list)
         m_session.type(name + '\t');
     } else {
         m_session.enter(list.nameBox, name);
+        // The title box now holds the new entry's title; the entry on show keeps its own.
+        if (m_editors.beyondTitle.contains(list.table)) {
+            m_editors.drafts[list.table].values.erase("Titolo");
+            expectQuestion(list);
+        }
         m_session.click(list.addButton);
     }
     const QString key = selectedKey(list);
@@ -302,6 +310,7 @@ void Walker::enterEquipment()
     if (chance(50))
         (*lines)[line]["Quantita"] = enterCell(equipmentGrid, line, 1, newCount());
     m_editors.edited.insert(modules);
+    m_editors.beyondTitle.insert(modules);
 }
 
 /// Half of the time the cell is left open, for whatever comes next to commit. Returns the text.
@@ -323,6 +332,7 @@ QString Walker::enterCell(const QString &grid, int row, int column, const QStrin
 void Walker::save(const Listed &list)
 {
     m_editors.edited.erase(list.table);
+    m_editors.beyondTitle.erase(list.table);
     const Row key = {{list.key, selectedKey(list)}};
     const Draft &draft = m_editors.drafts[list.table];
     Row &row = m_model.row(list.table, key);
@@ -354,6 +364,7 @@ void Walker::expectQuestion(const Listed &editor)
     if (saving)
         save(editor);
     m_editors.edited.erase(editor.table);
+    m_editors.beyondTitle.erase(editor.table);
     m_editors.drafts.erase(editor.table);
 }
 

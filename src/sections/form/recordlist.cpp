@@ -28,8 +28,10 @@ void RecordList::relist()
 void RecordList::reload()
 {
     relist();
-    if (m_list->count() > 0)
-        show(m_shown.value_or(m_list->keyAt(0)));
+    if (m_shown)
+        show(m_shown);
+    else if (m_list->count() > 0 && !m_noneChosen)
+        show(m_list->keyAt(0));
 }
 
 void RecordList::show(std::optional<qint64> key)
@@ -40,6 +42,7 @@ void RecordList::show(std::optional<qint64> key)
     else if (locked && m_shown)
         m_fields.clear(); // with no row before either, they hold only what the user typed for a new one
     m_shown = key;
+    m_noneChosen = m_noneChosen && !key;
     m_fields.setLocked(locked);
     m_list->selectKey(key);
     emit shown(key.has_value());
@@ -91,6 +94,8 @@ void RecordList::remove()
         m_stato.Archivio().remove(m_description.detailTable, key);
     m_stato.Archivio().remove(m_description.table, key);
     transaction.commit();
+    // Or the next press, or a return to the page, would take the next row for this one.
+    m_noneChosen = true;
     relist();
 }
 

@@ -45,7 +45,8 @@ public:
 
     /// Lists the archive's rows afresh. The fields keep what they show, unless their row is gone.
     void relist();
-    /// Lists afresh and loads the shown row again, or the first when none is shown.
+    /// Lists afresh and loads the shown row again, or the first when none has been shown yet. After a deletion none is
+    /// shown until the user chooses one.
     void reload();
     /// Loads a row over whatever the fields hold. With none, those that showed a row are as `Idle` says.
     void show(std::optional<qint64> key);
@@ -75,6 +76,8 @@ private:
     FieldMap m_fields;
     std::function<void()> m_saver = [this] { save(); };
     std::optional<qint64> m_shown;
+    /// A row was deleted, and none chosen since.
+    bool m_noneChosen = false;
 };
 
 } // namespace velmora::form

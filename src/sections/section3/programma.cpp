@@ -31,9 +31,9 @@ Programma::Programma(Stato &stato, Modello modello)
     ListBox *lista = m_elenco.list();
     // Loads nothing, or the changes would go; it only opens the tabs again after a refused addition.
     on(lista, &ListBox::chosenAgain, lista, [this] { ApriSchede(true); });
-    connect(&m_elenco.fields(), &FieldMap::edited, this, [this] { m_modificato = true; });
+    connect(&m_elenco.fields(), &FieldMap::edited, this, [this] { ++m_modifiche; });
     connect(&m_elenco, &RecordList::shown, this, [this](bool voce) {
-        m_modificato = false;
+        Dimentica();
         if (voce)
             Mostra();
         else
@@ -51,7 +51,7 @@ Items Programma::Pagina(const std::vector<Tab> &schede, const Item &nota)
     };
     const auto registra = [this] {
         Registra();
-        m_modificato = false;
+        Dimentica();
         Elenca();
     };
     const Item corrente = heading({}).named(m_modello.corrente).as(m_corrente);
@@ -59,7 +59,7 @@ Items Programma::Pagina(const std::vector<Tab> &schede, const Item &nota)
     m_corrente->setWordWrap(false);
     m_corrente->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    return {frame(m_modello.riquadro.nome, m_modello.riquadro.didascalia,
+    Items pagina = {frame(m_modello.riquadro.nome, m_modello.riquadro.didascalia,
         {
             row({
                 Item(m_elenco.list(), "Titolo"),
@@ -73,6 +73,8 @@ Items Programma::Pagina(const std::vector<Tab> &schede, const Item &nota)
             tabs(m_modello.schede, schede).tall(2).as(m_schede),
             panel(m_modello.barra, {row({corrente, comando(m_modello.registra, registra)})}),
         })};
+    connect(m_titolo, &QLineEdit::textEdited, this, [this] { ++m_modificheDelTitolo; });
+    return pagina;
 }
 
 void Programma::Elenca()
@@ -98,19 +100,19 @@ void Programma::Registra()
 
 bool Programma::ChiediRegistrazione()
 {
-    return m_modificato && m_elenco.shownKey() && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo);
+    return Modificato() && m_elenco.shownKey() && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo);
 }
 
 void Programma::Ripristina()
 {
-    if (!m_modificato)
+    if (!Modificato())
         return;
     // An entry that another program has deleted leaves the list instead.
     if (const std::optional<qint64> chiave = m_elenco.shownKey(); chiave && m_elenco.find(*chiave))
         m_elenco.show(chiave);
     else
         m_elenco.relist();
-    m_modificato = false;
+    Dimentica();
 }
 
 void Programma::Mostra()
@@ -136,6 +138,13 @@ void Programma::Aggiungi()
         m_titolo->setText({});
         m_titolo->setFocus();
     } else {
+        // The title box holds the new entry's title: the entry on show is asked about its other changes, and keeps
+        // its own title.
+        if (m_modifiche > m_modificheDelTitolo && m_elenco.shownKey()
+            && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo)) {
+            m_titolo->setText(m_elenco.list()->selectedText());
+            Registra();
+        }
         // At the end of the list, where the user looks for it, until the next rebuild puts it in order.
         const qint64 chiave =
             m_stato.Archivio().insert(m_modello.tabella, {{"ID", m_stato.IdProgetto}, {"Titolo", titolo.trimmed()}});

@@ -73,6 +73,8 @@ private:
     void Elimina();
     void ApriSchede(bool aperte);
     bool Elencato(const QString &titolo) const;
+    bool Modificato() const { return m_modifiche > 0; }
+    void Dimentica() { m_modifiche = m_modificheDelTitolo = 0; }
 
     Stato &m_stato;
     Modello m_modello;
@@ -82,8 +84,10 @@ private:
     QTabWidget *m_schede = nullptr;
     Label *m_corrente = nullptr;
     QList<QWidget *> m_riquadri;
-    /// The user changed the editor since its entry was loaded or stored.
-    bool m_modificato = false;
+    /// The user's changes to the editor since its entry was loaded or stored, and those of them in the title box,
+    /// which also takes the title of a new entry.
+    int m_modifiche = 0;
+    int m_modificheDelTitolo = 0;
 };
 
 } // namespace velmora

@@ -89,6 +89,7 @@ TEST_P(Programma, AddingChoosingAndLeavingSaveNothing)
     openNewAt(editor.page);
     add("Uno");
     enter(editor.hours, "7");
+    expectMessage(editor.question, QMessageBox::Cancel);
     add(" Due ");
     EXPECT_THAT(items(editor.list), ElementsAre("Uno", "Due"));
     EXPECT_EQ(text(editor.title) + text(editor.label) + text(editor.hours), "DueDue0");
