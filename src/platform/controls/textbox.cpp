@@ -59,6 +59,13 @@ void greyWhenReadOnly(QWidget *box, bool readOnly)
     box->setPalette(colors);
 }
 
+/// A tab, or any character that ends a line or a paragraph.
+bool breaksTheLine(QChar c)
+{
+    static constexpr std::u16string_view breaks = u"\t\n\v\f\r\u0085\u2028\u2029";
+    return breaks.find(c.unicode()) != std::u16string_view::npos;
+}
+
 } // namespace
 
 /// Turns the tabs and line breaks that an edit brings in into blanks, and drops what it adds beyond the limit, from
@@ -76,7 +83,7 @@ public:
         if (m_box->m_settingText)
             return Acceptable;
         for (QChar &c : text) {
-            if (c == u'\t' || c == u'\r' || c == u'\n')
+            if (breaksTheLine(c))
                 c = u' ';
         }
         const qsizetype limit = m_box->m_limit;
