@@ -72,6 +72,14 @@ TYPED_TEST(AnyBox, OnlyAMemoTakesTheLineBreaksThatArePastedOrDropped)
     EXPECT_EQ(box.text(), "stored\ttext");
 }
 
+TYPED_TEST(AnyBox, AUnicodeLineOrParagraphSeparatorIsALineBreakToo)
+{
+    constexpr bool memo = std::is_same_v<TypeParam, MemoBox>;
+    TypeParam box("box");
+    this->paste(box, QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c");
+    EXPECT_EQ(box.text(), memo ? "a\nb\nc" : "a b c");
+}
+
 TEST(TextBox, TheKeypadTypesTheRegionalDecimalSign)
 {
     TextBox box;

@@ -1,5 +1,9 @@
 #include "support/boxes.h"
+#include "support/tidiness.h"
 #include "support/velmoratest.h"
+
+#include <QDialog>
+#include <QLineEdit>
 
 namespace velmora::test {
 namespace {
@@ -94,6 +98,18 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
         EXPECT_EQ(text(box), shown) << typed;
         back();
         EXPECT_EQ(row(QString("SELECT %1 FROM Principale JOIN Secondario USING (Id)").arg(column)), stored) << typed;
+    }
+}
+
+TEST_F(Sezione1, AnAmountThatIsTakenIsShownWhole)
+{
+    // Beyond the largest amount that is counted, an amount is refused or else shown whole.
+    onOtherDialogs([](QDialog &refusal) { refusal.reject(); });
+    openProject(1);
+    for (const char *box : {"Text1(17)", "Text1(2)", "Text1(15)"}) {
+        enter(box, "2000000000000000");
+        type("\t");
+        EXPECT_TRUE(showsWhole(find<QLineEdit>(box))) << box << ' ' << text(box).toStdString();
     }
 }
 

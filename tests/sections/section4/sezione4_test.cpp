@@ -1,6 +1,8 @@
 #include "sezione4test.h"
 
 #include "platform/controls/workspace.h"
+#include "platform/database/value.h"
+#include "platform/regional/numbers.h"
 #include "platform/richtext/rtfreader.h"
 #include "support/tidiness.h"
 
@@ -280,6 +282,20 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
             << typed;
         back();
     }
+}
+
+TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)
+{
+    // As an archive of an earlier program may hold them: half a recipient, a tenth of a cent.
+    sql("UPDATE SpeseSez3 SET DiscoccupatiN = 2.5, DisoccupatiImporto = 100, DisoccupatiOre = 3,"
+        " SelezioneImporto = 1234.567 WHERE IDSEZ3 = 7");
+    openAction();
+    EXPECT_THAT(cells("VSFlexGrid1").first().toStdString(),
+        testing::AnyOf("Indennità Disoccupati|2|100|3|600,00", "Indennità Disoccupati|2,5|100|3|750,00"));
+    forward();
+    // With no subjects and no hours the selection costs what its box says.
+    const auto counted = [this](const char *box) { return regional::plainNumber(Value(text(box)).number()); };
+    EXPECT_EQ(counted("Text1(6)"), counted("Text23"));
 }
 
 TEST_F(Sezione4, TheLargestAmountsAreShownWhole)
