@@ -71,7 +71,9 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable))
         return false;
     const GridColumn &column = m_columns[index.column()];
-    const QString text = column.shownForm ? column.shownForm(value.toString()) : value.toString();
+    // An emptied cell stays empty, as Delete promises: it counts 0 all the same.
+    const QString typed = value.toString();
+    const QString text = column.shownForm && !typed.isEmpty() ? column.shownForm(typed) : typed;
     if (text != m_rows[index.row()][index.column()]) {
         setCell(index.row(), index.column(), text);
         emit edited(index.row(), index.column());

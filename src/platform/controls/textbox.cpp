@@ -156,6 +156,13 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_validating)
+        m_textOnEntry = text();
+}
+
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
@@ -188,10 +195,12 @@ void TextBox::showAsUnderstood()
 {
     if (!m_shownForm || isReadOnly())
         return;
-    guarded(this, [this] {
+    const bool understood = guarded(this, [this] {
         if (const QString shown = m_shownForm(text()); shown != text())
             setText(shown);
     });
+    if (!understood)
+        setText(m_textOnEntry);
 }
 
 void TextBox::changeEvent(QEvent *event)

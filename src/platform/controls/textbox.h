@@ -25,8 +25,10 @@ public:
     int limit() const { return m_limit; }
 
     /// The text that the box shows once the user leaves it, made from what was typed. For a number, the number that
-    /// will be stored and counted, so that the user sees at once how the entry was read.
+    /// will be stored and counted, so that the user sees at once how the entry was read. When it throws, the box says
+    /// why and goes back to what it held when the user came in.
     void setShownForm(std::function<QString(const QString &)> form) { m_shownForm = std::move(form); }
+    const std::function<QString(const QString &)> &shownForm() const { return m_shownForm; }
 
     /// As wide as this text needs in the box's font, whatever the font.
     void setRoomFor(const QString &widest);
@@ -35,6 +37,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -47,6 +50,7 @@ private:
     std::function<bool()> m_validation;
     std::function<QString(const QString &)> m_shownForm;
     QString m_widest;
+    QString m_textOnEntry;
     qsizetype m_length = 0; // before the edit under way
     bool m_settingText = false;
     bool m_validating = false;

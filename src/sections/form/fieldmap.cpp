@@ -1,6 +1,10 @@
 #include "sections/form/fieldmap.h"
 
+#include "platform/system/error.h"
+
 #include <QScopedValueRollback>
+
+#include <cmath>
 
 namespace velmora::form {
 
@@ -82,8 +86,15 @@ Item FieldMap::number(const QString &name, const QString &label, const QString &
 Item FieldMap::amount(const QString &name, const QString &label, const QString &column, int limit, Stored stored)
 {
     const Conversione toColumn = stored == Stored::ToTheCent ? Conversione::Importo : Conversione::Numero;
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn)
-        .roomFor(ImportoPiuLungo());
+    Item item = addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn);
+    auto *box = static_cast<TextBox *>(item.widget);
+    // No larger amount is taken than the box can show, nor than the financial plan can count.
+    box->setShownForm([form = box->shownForm()](const QString &text) {
+        if (!(std::abs(ConvertiValore(text, Conversione::Numero).number()) < ImportoMassimo))
+            throw Error("L'importo è troppo grande: al massimo " + TestoImporto(ImportoMassimo - 0.01) + '.');
+        return form(text);
+    });
+    return item.roomFor(ImportoPiuLungo());
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)

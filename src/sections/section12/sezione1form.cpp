@@ -126,8 +126,9 @@ Item Sezione1Form::TestataGrid1()
     constexpr std::array voci = {"Fin.Pubblico ", "Quota Z.A.L. ", "Quota F.D.R. ", "Quota Regione "};
     QList<GridColumn> colonne = {{"% Cofinanziamento", 1825, Qt::AlignRight, soloLettura}};
     for (size_t i = 0; i < voci.size(); ++i)
+        // The public funding is the cost less the co-financing, which may be negative: twice the largest amount.
         colonne << GridColumn{voci[i] + QString::number(QuotePubbliche[i]) + '%', 1790, Qt::AlignRight, soloLettura, {},
-            {}, ImportoPiuLungo()};
+            {}, TestoImporto(-2 * (ImportoMassimo - 0.01))};
 
     m_ripartizione = new Grid("MSFlexGrid1", colonne);
     m_ripartizione->setBoldHeader();

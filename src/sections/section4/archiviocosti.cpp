@@ -37,7 +37,8 @@ QString TestoCella(const DescrizioneGriglia &griglia, const ColonnaCosti &colonn
     case Prodotto:
         return TestoImporto(valore.number());
     default:
-        return regional::plainNumber(valore.number());
+        // As it counts, which is what it shows once the user has left it.
+        return CellaMostrata(colonna, regional::plainNumber(valore.number()));
     }
 }
 
@@ -56,7 +57,7 @@ Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &co
 void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 {
     for (auto &[campo, testo] : scheda.caselle)
-        testo = regional::plainNumber(azione[campo].number());
+        testo = CasellaCaricata(campo, azione[campo].number());
     scheda.caselle.at("Pubblicita") = ConvertiValore(azione["Pubblicita"], Conversione::Importo).text();
 
     for (const DescrizioneGriglia &griglia : Griglie()) {

@@ -89,6 +89,13 @@ QString CasellaMostrata(const QString &campo, const QString &testo)
     return MostrataAlCentesimo(campo) ? TestoImporto(valore) : regional::plainNumber(valore);
 }
 
+QString CasellaCaricata(const QString &campo, double valore)
+{
+    // A value too large to count is left as it is, for the box to refuse once the user touches it.
+    const bool alCentesimo = MostrataAlCentesimo(campo) && std::abs(valore) < ImportoMassimo;
+    return regional::plainNumber(alCentesimo ? regional::roundTo(valore, 2) : valore);
+}
+
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
     return regional::plainNumber(ValoreCella(colonna, testo));

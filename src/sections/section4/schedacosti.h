@@ -26,6 +26,8 @@ double ValoreCella(const ColonnaCosti &colonna, const QString &testo);
 double ValoreCasella(const QString &campo, const QString &testo);
 /// What a box or a cell shows once the user leaves it: the entry as it counts.
 QString CasellaMostrata(const QString &campo, const QString &testo);
+/// A stored value as its box shows it when loaded: plain, and as it counts.
+QString CasellaCaricata(const QString &campo, double valore);
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo);
 
 /// Writes the product of the line's factors into its last cell. Not for a grid without factors.

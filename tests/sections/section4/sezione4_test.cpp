@@ -275,7 +275,9 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
     for (const auto &[typed, shown, stored] : cases) {
         enter("Text1(0)", typed);
         enterCell("VSFlexGrid1", 0, 2, typed);
-        EXPECT_EQ(text("Text1(0)") + ' ' + cells("VSFlexGrid1").first().section('|', 2, 2), QString("%1 %1").arg(shown))
+        // An emptied cell stays empty.
+        const QString inCell = QString(typed).isEmpty() ? QString() : QString(shown);
+        EXPECT_EQ(text("Text1(0)") + ' ' + cells("VSFlexGrid1").first().section('|', 2, 2), shown + (' ' + inCell))
             << typed;
         forward();
         EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), QString("%1|%1").arg(stored))
