@@ -39,6 +39,12 @@ Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE)
     throwEngineError(code, sqlite3_errstr(code));
 }
 
+/// A failure of a connection of our own, with the engine's words and the system's cause.
+[[noreturn]] void refuse(sqlite3 *connection, int code)
+{
+    throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_system_errno(connection));
+}
+
 /// The first bytes of a file, read through the engine's own layer: a descriptor of our own would drop the locks of
 /// this process's connections to the file when it closed.
 QByteArray headerOf(const QString &path)
@@ -59,6 +65,12 @@ QByteArray headerOf(const QString &path)
     return header;
 }
 
+/// Whether a file's header is an SQLite database's; the engine would take an empty file for a new database.
+bool isDatabase(const QByteArray &header)
+{
+    return header.startsWith(QByteArrayView("SQLite format 3\0", 16));
+}
+
 /// Whether a file's header says that it keeps a write-ahead log beside it.
 bool isLogged(const QByteArray &header)
 {
@@ -74,7 +86,7 @@ QString answerOf(sqlite3 *connection, const char *sql)
     if (code == SQLITE_OK)
         code = sqlite3_step(statement);
     if (code != SQLITE_ROW)
-        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_system_errno(connection));
+        refuse(connection, code);
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
 }
 
@@ -97,8 +109,7 @@ QStringList tablesOf(const QString &path, int access)
 QStringList inspect(const QString &path)
 {
     const QByteArray header = headerOf(path);
-    // The engine would take an empty file for a new database.
-    if (!header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+    if (!isDatabase(header))
         refuse(SQLITE_NOTADB);
     if (!isLogged(header) && QFileInfo(path + "-journal").size() == 0)
         return tablesOf(path, SQLITE_OPEN_READONLY);
@@ -306,11 +317,11 @@ void Database::remove(const QString &path)
 {
     const auto hold = FileLock::take(path);
     Connection user(nullptr, sqlite3_close);
-    if (headerOf(path).startsWith("SQLite format 3")) {
+    if (isDatabase(headerOf(path))) {
         // A program that reads or writes it meanwhile would go on in a file that has gone.
         user = connect(path);
         if (const int code = sqlite3_exec(user.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr); code != SQLITE_OK)
-            throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(user.get())), sqlite3_system_errno(user.get()));
+            refuse(user.get(), code);
     }
     files::remove(path);
     // A journal that outlived its archive would be played back into the next file of that name.
