@@ -26,7 +26,7 @@ void setUpQt()
     auto *italian = new QTranslator(qApp);
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
-    new HeldKeys(qApp);
+    keepHeldKeysToOnePress();
     keepTheWheelToTheFocus();
 }
 

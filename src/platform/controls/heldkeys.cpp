@@ -27,26 +27,31 @@ bool isMultiLineEditor(const QWidget *widget)
     return false;
 }
 
+class HeldKeyGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!key->isAutoRepeat() || !pressesButtons(key->key()) || !widget)
+            return false;
+
+        // A question that a held key brought up must wait for a press of its own.
+        const bool inDialog = qobject_cast<const QDialog *>(widget->window()) != nullptr;
+        return qobject_cast<const QAbstractButton *>(widget) || (inDialog && !isMultiLineEditor(widget));
+    }
+};
+
 } // namespace
 
-HeldKeys::HeldKeys(QObject *parent)
-    : QObject(parent)
+void keepHeldKeysToOnePress()
 {
-    qApp->installEventFilter(this);
-}
-
-bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!key->isAutoRepeat() || !pressesButtons(key->key()) || !widget)
-        return false;
-
-    // A question that a held key brought up must wait for a press of its own.
-    const bool inDialog = qobject_cast<const QDialog *>(widget->window()) != nullptr;
-    return qobject_cast<const QAbstractButton *>(widget) || (inDialog && !isMultiLineEditor(widget));
+    qApp->installEventFilter(new HeldKeyGuard(qApp));
 }
 
 } // namespace velmora
