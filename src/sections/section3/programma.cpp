@@ -100,7 +100,12 @@ void Programma::Registra()
 
 bool Programma::ChiediRegistrazione()
 {
-    return Modificato() && m_elenco.shownKey() && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo);
+    return Modificato() && Conferma();
+}
+
+bool Programma::Conferma()
+{
+    return m_elenco.shownKey() && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo);
 }
 
 void Programma::Ripristina()
@@ -140,8 +145,7 @@ void Programma::Aggiungi()
     } else {
         // The title box holds the new entry's title: the entry on show is asked about its other changes, and keeps
         // its own title.
-        if (m_modifiche > m_modificheDelTitolo && m_elenco.shownKey()
-            && prompts::confirm(m_titolo, m_modello.modificato, m_modello.controllo)) {
+        if (m_modifiche > m_modificheDelTitolo && Conferma()) {
             m_titolo->setText(m_elenco.list()->selectedText());
             Registra();
         }

@@ -74,6 +74,8 @@ private:
     void ApriSchede(bool aperte);
     bool Elencato(const QString &titolo) const;
     bool Modificato() const { return m_modifiche > 0; }
+    /// The question about the changes of the entry on show; false without an entry.
+    bool Conferma();
     void Dimentica() { m_modifiche = m_modificheDelTitolo = 0; }
 
     Stato &m_stato;
