@@ -11,6 +11,22 @@ using Archiviazione = ArchivioTest;
 
 constexpr auto ChooseAnArchive = "Selezionare un Archivio (Es. Formulario.Mdb)";
 
+/// What a program that still has the file open leaves on the disk after these statements: the content of the file and
+/// of each companion, by its suffix ("" for the file itself).
+std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
+{
+    sqlite3 *writer = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &writer);
+    sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
+    std::map<QString, QByteArray> content;
+    for (const QString &companion : companions)
+        content[companion] = files::read(path + companion);
+    sqlite3_close(writer);
+    for (const QString &companion : companions)
+        files::write(path + companion, content[companion]);
+    return content;
+}
+
 TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
 {
     addProject();
@@ -129,15 +145,7 @@ TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
     };
     for (const auto &[statements, companions] : cases) {
         SCOPED_TRACE(statements);
-        sqlite3 *writer = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &writer);
-        sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
-        std::map<QString, QByteArray> before;
-        for (const QString &companion : companions)
-            before[companion] = files::read(path + companion);
-        sqlite3_close(writer);
-        for (const QString &companion : companions)
-            files::write(path + companion, before[companion]);
+        const std::map<QString, QByteArray> before = leftOpen(path, statements, companions);
 
         // The window opens on the file refused last, and then on this one.
         if (state().PercorsoDB == path)
@@ -147,7 +155,7 @@ TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
             choose("File1", 0);
         });
         for (const QString &companion : companions)
-            EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
+            EXPECT_EQ(files::read(path + companion), before.at(companion)) << qPrintable(companion);
         for (const QString &companion : companions)
             QFile::remove(path + companion);
     }
@@ -156,19 +164,11 @@ TEST_F(Archiviazione, AFileWithALogOrAJournalIsCheckedWithoutChangingIt)
 TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)
 {
     const QString path = inArchiveFolder("estraneo.mdb");
-    sqlite3 *writer = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &writer);
-    sqlite3_exec(writer,
+    const QStringList companions = {"", "-wal", "-shm"};
+    const std::map<QString, QByteArray> before = leftOpen(path,
         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE ProgrammaDidattico (a);"
         "INSERT INTO ProgrammaDidattico VALUES (1)",
-        nullptr, nullptr, nullptr);
-    const QStringList companions = {"", "-wal", "-shm"};
-    std::map<QString, QByteArray> before;
-    for (const QString &companion : companions)
-        before[companion] = files::read(path + companion);
-    sqlite3_close(writer);
-    for (const QString &companion : companions)
-        files::write(path + companion, before[companion]);
+        companions);
 
     inArchiveWindow([&] {
         expectMessage("no such table");
@@ -176,7 +176,7 @@ TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)
     });
     for (const QString &companion : companions) {
         ASSERT_TRUE(QFileInfo::exists(path + companion)) << qPrintable(companion);
-        EXPECT_EQ(files::read(path + companion), before[companion]) << qPrintable(companion);
+        EXPECT_EQ(files::read(path + companion), before.at(companion)) << qPrintable(companion);
     }
 }
 

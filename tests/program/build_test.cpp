@@ -35,14 +35,7 @@ protected:
             QProcessEnvironment::systemEnvironment());
         ASSERT_TRUE(step.succeeds());
     }
-    static QStringList tablesOf(const QString &archive)
-    {
-        QStringList tables;
-        Database database(archive);
-        for (const QString &name : database.tableNames())
-            tables << name;
-        return tables;
-    }
+    static QStringList tablesOf(const QString &archive) { return Database(archive).tableNames(); }
 
 private:
     QTemporaryDir m_folder;
