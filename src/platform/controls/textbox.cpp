@@ -106,6 +106,19 @@ TextBox::TextBox(const QString &name, int limit)
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new Entry(this));
     connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
+    fitToLimit();
+}
+
+void TextBox::fitToLimit()
+{
+    const bool drawnToMeasure = minimumWidth() == maximumWidth();
+    if (m_limit <= 0 || m_limit >= shortLimit || drawnToMeasure || !m_widest.isEmpty())
+        return;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QMargins margins = textMargins() + contentsMargins();
+    const int text = fontMetrics().averageCharWidth() * m_limit + 4 + margins.left() + margins.right();
+    setMaximumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, 0), this).width());
 }
 
 void TextBox::setText(const QString &text)
@@ -207,6 +220,8 @@ void TextBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ReadOnlyChange)
         greyWhenReadOnly(this, isReadOnly());
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToLimit();
     QLineEdit::changeEvent(event);
 }
 

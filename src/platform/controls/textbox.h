@@ -32,6 +32,8 @@ public:
 
     /// As wide as this text needs in the box's font, whatever the font.
     void setRoomFor(const QString &widest);
+    /// Below this many characters a box is drawn no wider than its limit; longer texts take the room there is.
+    static constexpr int shortLimit = 60;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -45,6 +47,7 @@ private:
     class Entry;
 
     void showAsUnderstood();
+    void fitToLimit();
 
     int m_limit;
     std::function<bool()> m_validation;

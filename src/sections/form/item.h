@@ -51,6 +51,10 @@ struct Item
     int widthShare = 0;
     int heightShare = 0;
     bool labelAbove = false;
+    /// The labels that stand at the left of an arrangement's lines: their controls start at one place.
+    std::vector<Label *> leading;
+    /// The same, of the frames that it stacks one under the other, which start one frame's border further in.
+    std::vector<Label *> framed;
 };
 
 using Items = std::vector<Item>;

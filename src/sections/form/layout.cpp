@@ -17,8 +17,8 @@ constexpr int lineSpacing = 4;
 constexpr QColor accent(24, 62, 128);
 constexpr QColor noteColor(72, 80, 96);
 
-/// A longer label would push all the other boxes of its column too far to the right.
-constexpr int longestAlignedLabel = 36;
+/// In average characters: a longer label wraps.
+constexpr int longestLabel = 36;
 /// Against this, a layout's closing spacer gets the spare room only when nothing on show wants it.
 constexpr int shareWeight = 1000;
 
@@ -37,6 +37,12 @@ void add(QBoxLayout *box, const Item &item, int share)
         box->addLayout(item.layout, share * shareWeight);
     else
         box->addStretch(share * shareWeight);
+}
+
+/// What a line's controls leave, when none of them can grow any further, stays empty at the right.
+void closeLine(QBoxLayout *line)
+{
+    line->addStretch(1);
 }
 
 /// Merges a label that stands over its control into the item.
@@ -59,25 +65,35 @@ Item whole(const Item &item)
         return stacked(item);
     auto *box = new QHBoxLayout;
     box->setSpacing(rowSpacing);
-    box->addWidget(item.label);
+    // Beside a list or a memo, the label stands at its top.
+    box->addWidget(item.label, 0, item.heightShare > 0 ? Qt::AlignTop : Qt::Alignment());
     add(box, item, item.widthShare);
-    if (item.widthShare == 0)
-        box->addStretch();
+    closeLine(box);
     return arrangement(box, item.widthShare, item.heightShare);
 }
 
-void alignLabels(const Items &items)
+int naturalWidth(const Label *label)
 {
-    std::vector<Label *> labels;
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+}
+
+/// Gives the labels one width, so that the controls after them start at one place. A label much longer than the
+/// others wraps within that width rather than push them all to the right.
+void alignLabels(const std::vector<Label *> &labels)
+{
     int width = 0;
-    for (const Item &item : items) {
-        if (item.label && !item.labelAbove && item.label->text().size() <= longestAlignedLabel) {
-            labels.push_back(item.label);
-            width = std::max(width, item.label->fontMetrics().horizontalAdvance(item.label->text()) + 1);
-        }
+    for (const Label *label : labels)
+        width = std::max(width, std::min(naturalWidth(label), label->fontMetrics().averageCharWidth() * longestLabel));
+    // Wrapping also keeps whole a label whose text changes later.
+    for (Label *label : labels) {
+        label->setWordWrap(true);
+        label->setFixedWidth(width);
     }
-    for (Label *label : labels)
-        label->setMinimumWidth(width);
+}
+
+void append(std::vector<Label *> &labels, const std::vector<Label *> &more)
+{
+    labels.insert(labels.end(), more.begin(), more.end());
 }
 
 /// A box that has no label of its own is known to a screen reader by the heads of its row and column.
@@ -124,6 +140,9 @@ Item row(const Items &items)
         const Item item = stacked(each);
         if (&each == &items.front()) {
             result.label = item.label; // left to the column, which aligns it
+            result.leading = item.leading;
+            if (auto *caption = qobject_cast<Label *>(item.widget); caption && !item.label)
+                result.leading.push_back(caption);
         } else if (item.label) {
             item.label->setIndent(rowSpacing);
             box->addWidget(item.label);
@@ -132,23 +151,28 @@ Item row(const Items &items)
         result.widthShare += item.widthShare;
         result.heightShare = std::max(result.heightShare, item.heightShare);
     }
-    if (result.widthShare == 0)
-        box->addStretch();
+    closeLine(box);
     return result;
 }
 
 Item column(const Items &items)
 {
-    alignLabels(items);
     auto *box = new QVBoxLayout;
     box->setSpacing(lineSpacing);
     Item result = arrangement(box, 0, 0);
     for (const Item &item : items) {
+        if (item.label && !item.labelAbove)
+            result.leading.push_back(item.label);
+        append(result.leading, item.leading);
+        append(result.framed, item.framed);
         add(box, whole(item), item.heightShare);
         result.widthShare = std::max(result.widthShare, item.widthShare);
         result.heightShare += item.heightShare;
     }
     box->addStretch(1);
+    // Again at each level out, so that the outermost column of a frame or page sets the width.
+    alignLabels(result.leading);
+    alignLabels(result.framed);
     return result;
 }
 
@@ -169,7 +193,7 @@ Item table(const std::vector<Items> &rows)
                 grid->addWidget(item.widget, line, cell);
             else if (item.layout)
                 grid->addLayout(item.layout, line, cell);
-            grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare));
+            grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare * shareWeight));
             result.widthShare = std::max(result.widthShare, item.widthShare);
             heightShare = std::max(heightShare, item.heightShare);
             ++cell;
@@ -178,15 +202,16 @@ Item table(const std::vector<Items> &rows)
         result.heightShare += heightShare;
     }
     nameAfterHeads(grid);
-    if (result.widthShare == 0)
-        grid->setColumnStretch(grid->columnCount(), 1);
+    grid->setColumnStretch(grid->columnCount(), 1);
     return result;
 }
 
 Item frame(const QString &name, const QString &caption, const Items &items)
 {
     const Item content = column(items);
-    return container(new Frame(name, caption, content.layout), content);
+    Item result = container(new Frame(name, caption, content.layout), content);
+    result.framed = content.leading;
+    return result;
 }
 
 Item panel(const QString &name, const Items &items)
@@ -196,7 +221,10 @@ Item panel(const QString &name, const Items &items)
     widget->setObjectName(name);
     content.layout->setContentsMargins(0, 0, 0, 0);
     widget->setLayout(content.layout);
-    return container(widget, content);
+    Item result = container(widget, content);
+    result.leading = content.leading;
+    result.framed = content.framed;
+    return result;
 }
 
 Item stretch()

@@ -49,7 +49,7 @@ Items SoggettoProponente::PaginaEstremi(const Item &organismi)
         frame("Frame3(0)", "2.1/A  Estremi del soggetto proponente il progetto.", anagrafica).as(estremi),
         Item(organismi).hidden(),
         frame("Frame1(0)", "2.2/A  Coordinate Bancarie per l'accreditamento del Contributo.",
-            {row({banca[0], banca[1]}), row({banca[2], banca[3], banca[4], banca[5]})}),
+            {row({banca[0], banca[1], banca[5]}), row({banca[2], banca[3], banca[4]})}),
         frame("Frame4(0)", "2.3/A  Ambito territoriale.", {blocchi::AmbitoTerritoriale(p, 0)}),
         frame("Frame5(0)", "2.4/A  Caratteristiche Giuridico Organizzative - Riferimenti Istituzionali.",
             {row({riferimenti[0], riferimenti[1]}), row({riferimenti[2], riferimenti[3]}), riferimenti[4].lines(1)}),
