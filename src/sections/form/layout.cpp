@@ -77,17 +77,31 @@ int naturalWidth(const Label *label)
     return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
 }
 
+/// The lines of a label that wraps stay clear of the lines above and below it.
+void keepApart(Label *label)
+{
+    label->setContentsMargins(0, 2, 0, 2);
+}
+
 /// Gives the labels one width, so that the controls after them start at one place. A label much longer than the
 /// others wraps within that width rather than push them all to the right.
 void alignLabels(const std::vector<Label *> &labels)
 {
     int width = 0;
-    for (const Label *label : labels)
-        width = std::max(width, std::min(naturalWidth(label), label->fontMetrics().averageCharWidth() * longestLabel));
+    int longest = 0;
+    for (const Label *label : labels) {
+        const int natural = naturalWidth(label);
+        longest = std::max(longest, natural);
+        if (natural <= label->fontMetrics().averageCharWidth() * longestLabel)
+            width = std::max(width, natural);
+    }
+    if (width == 0)
+        width = longest;
     // Wrapping also keeps whole a label whose text changes later.
     for (Label *label : labels) {
         label->setWordWrap(true);
         label->setFixedWidth(width);
+        keepApart(label);
     }
 }
 
@@ -121,11 +135,13 @@ Item container(QWidget *widget, const Item &content)
     return item.wide().tall(content.heightShare);
 }
 
-Label *wrapping(const QString &text, const QColor &color)
+Label *wrapping(const QString &text, const QColor &color = {})
 {
     auto *label = new Label(text);
     label->setWordWrap(true);
-    label->setColor(color);
+    if (color.isValid())
+        label->setColor(color);
+    keepApart(label);
     return label;
 }
 
@@ -193,7 +209,10 @@ Item table(const std::vector<Items> &rows)
                 grid->addWidget(item.widget, line, cell);
             else if (item.layout)
                 grid->addLayout(item.layout, line, cell);
-            grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare * shareWeight));
+            // A row's head wraps rather than keep its figures far from it.
+            const bool head = qobject_cast<Label *>(item.widget);
+            if (!head)
+                grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare * shareWeight));
             result.widthShare = std::max(result.widthShare, item.widthShare);
             heightShare = std::max(heightShare, item.heightShare);
             ++cell;
@@ -268,9 +287,7 @@ Item note(const QString &text)
 
 Item question(const QString &text)
 {
-    auto *label = new Label(text);
-    label->setWordWrap(true);
-    return Item(label).wide();
+    return Item(wrapping(text)).wide();
 }
 
 Item caption(const QString &text)

@@ -54,10 +54,10 @@ Items Destinatari(VistaScheda &v)
 
 Item Selezione(VistaScheda &v)
 {
-    const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(5),
-        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(5), v.Casella("Text1(6)", "Costo", "SelezioneImporto")});
-    return frame(
-        {}, "Spese per la selezione", {riga, row({stretch(), v.Somma("Text23", "Totale", &Totali::selezione)})});
+    const Item riga = row({v.Casella("Text1(4)", "N° Soggetti", "SelezioneN").width(4),
+        v.Casella("Text1(5)", "Ore", "SelezioneOre").width(4), v.Casella("Text1(6)", "Costo", "SelezioneImporto"),
+        stretch(), v.Somma("Text23", "Totale", &Totali::selezione)});
+    return frame({}, "Spese per la selezione", {riga});
 }
 
 Items Preparazione(VistaScheda &v)
