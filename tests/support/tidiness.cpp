@@ -3,6 +3,7 @@
 #include "platform/controls/textbox.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,76 @@ bool hasRoomForItsLimit(const TextBox *box)
     return box->fontMetrics().horizontalAdvance(QString(box->limit(), '0')) <= roomIn(box);
 }
 
+const QGroupBox *frameOf(const QWidget *widget)
+{
+    for (widget = widget->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            return frame;
+    }
+    return nullptr;
+}
+
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractScrollArea *>(widget);
+}
+
+/// Within each frame, the controls that follow the labels at the left edge of its lines start at one place.
+QStringList misaligned(const QWidget *window)
+{
+    const auto placeIn = [](const QGroupBox *frame, const QWidget *widget) {
+        return QRect(widget->mapTo(frame, QPoint()), widget->size());
+    };
+    QHash<const QGroupBox *, int> leftEdge;
+    for (const auto *widget : window->findChildren<QWidget *>()) {
+        if (const QGroupBox *frame = frameOf(widget); frame && widget->isVisible() && isControl(widget)) {
+            const int left = placeIn(frame, widget).left();
+            leftEdge[frame] = leftEdge.contains(frame) ? std::min(leftEdge[frame], left) : left;
+        }
+    }
+    QHash<const QGroupBox *, QMap<int, QStringList>> starts;
+    for (const auto *label : window->findChildren<QLabel *>()) {
+        const QWidget *control = label->buddy();
+        const QGroupBox *frame = frameOf(label);
+        // A label of a sentence or more may keep its own width, rather than wrap into a tower.
+        const bool sentence =
+            label->fontMetrics().horizontalAdvance(label->text()) > 36 * label->fontMetrics().averageCharWidth();
+        if (!frame || !control || !label->isVisible() || !control->isVisible()
+            || label->alignment().testFlag(Qt::AlignRight) || (sentence && !label->wordWrap()))
+            continue;
+        const QRect place = placeIn(frame, label);
+        const QRect controlPlace = placeIn(frame, control);
+        const bool beside = controlPlace.left() >= place.right() && controlPlace.top() < place.bottom()
+            && controlPlace.bottom() > place.top();
+        if (beside && place.left() <= leftEdge[frame] + 2)
+            starts[frame][controlPlace.left()] << control->objectName();
+    }
+    QStringList flaws;
+    for (auto frame = starts.cbegin(); frame != starts.cend(); ++frame) {
+        if (frame.value().size() < 2)
+            continue;
+        QStringList places;
+        for (auto start = frame.value().cbegin(); start != frame.value().cend(); ++start)
+            places << QString("%1 at %2").arg(start.value().join(", ")).arg(start.key());
+        flaws << "boxes of one column start apart in " + frame.key()->title() + ": " + places.join("; ");
+    }
+    return flaws;
+}
+
+/// A box for a short text grows to its limit and no further.
+bool isWiderThanItsLimit(const TextBox *box)
+{
+    const bool sizedForItsUse = box->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+    if (box->limit() <= 0 || box->limit() >= TextBox::shortLimit || sizedForItsUse)
+        return false;
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const int room = box->fontMetrics().averageCharWidth() * box->limit() + 4 + 2 * frame;
+    const int fixed = box->minimumWidth() == box->maximumWidth() ? box->minimumWidth() : 0;
+    return box->width() > std::max(room + 8, fixed);
+}
+
 } // namespace
 
 bool showsWhole(const QLineEdit *box)
@@ -104,11 +175,13 @@ QStringList flawsOf(const QWidget *window)
                 flaws << "cut short: " + name;
             if (const auto *limited = qobject_cast<const TextBox *>(box); limited && !hasRoomForItsLimit(limited))
                 flaws << QString("narrower than its %1 characters: ").arg(limited->limit()) + name;
+            if (const auto *limited = qobject_cast<const TextBox *>(box); limited && isWiderThanItsLimit(limited))
+                flaws << QString("wider than its %1 characters: ").arg(limited->limit()) + name;
         } else if (isClipped(widget)) {
             flaws << "clipped: " + name;
         }
     }
-    return flaws;
+    return flaws + misaligned(window);
 }
 
 } // namespace velmora::test

@@ -17,8 +17,9 @@ constexpr int lineSpacing = 4;
 constexpr QColor accent(24, 62, 128);
 constexpr QColor noteColor(72, 80, 96);
 
-/// In average characters: a longer label wraps.
+/// In average characters: a longer label wraps, within no less than the narrower width.
 constexpr int longestLabel = 36;
+constexpr int narrowestWrap = 16;
 /// Against this, a layout's closing spacer gets the spare room only when nothing on show wants it.
 constexpr int shareWeight = 1000;
 
@@ -84,21 +85,25 @@ void keepApart(Label *label)
 }
 
 /// Gives the labels one width, so that the controls after them start at one place. A label much longer than the
-/// others wraps within that width rather than push them all to the right.
+/// others wraps within that width, unless that would make a tower of it; then it keeps its own.
 void alignLabels(const std::vector<Label *> &labels)
 {
+    const auto isLong = [](const Label *label) {
+        return naturalWidth(label) > label->fontMetrics().averageCharWidth() * longestLabel;
+    };
     int width = 0;
-    int longest = 0;
     for (const Label *label : labels) {
-        const int natural = naturalWidth(label);
-        longest = std::max(longest, natural);
-        if (natural <= label->fontMetrics().averageCharWidth() * longestLabel)
-            width = std::max(width, natural);
+        if (!isLong(label) && !label->text().isEmpty())
+            width = std::max(width, naturalWidth(label));
     }
-    if (width == 0)
-        width = longest;
-    // Wrapping also keeps whole a label whose text changes later.
     for (Label *label : labels) {
+        // One that the program fills later has no width of its own yet.
+        if (label->text().isEmpty())
+            continue;
+        const bool tower = width < label->fontMetrics().averageCharWidth() * narrowestWrap;
+        if (isLong(label) && (width == 0 || tower))
+            continue;
+        // Wrapping also keeps whole a label whose text changes later.
         label->setWordWrap(true);
         label->setFixedWidth(width);
         keepApart(label);
@@ -157,7 +162,7 @@ Item row(const Items &items)
         if (&each == &items.front()) {
             result.label = item.label; // left to the column, which aligns it
             result.leading = item.leading;
-            if (auto *caption = qobject_cast<Label *>(item.widget); caption && !item.label)
+            if (auto *caption = qobject_cast<Label *>(item.widget); caption && !item.label && !caption->wordWrap())
                 result.leading.push_back(caption);
         } else if (item.label) {
             item.label->setIndent(rowSpacing);
@@ -203,6 +208,14 @@ Item table(const std::vector<Items> &rows)
         int heightShare = 0;
         for (const Item &each : rows[line]) {
             const Item item = stacked(each);
+            if (cell == 0) {
+                // The heads of the rows stand in the column of the frame's labels, a wrapping question apart.
+                if (item.label)
+                    result.leading.push_back(item.label);
+                else if (auto *head = qobject_cast<Label *>(item.widget); head && !head->wordWrap())
+                    result.leading.push_back(head);
+                append(result.leading, item.leading);
+            }
             if (item.label)
                 grid->addWidget(item.label, line, cell++);
             if (item.widget)
