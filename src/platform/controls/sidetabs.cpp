@@ -16,7 +16,9 @@ class SideTabBar : public QTabBar
 protected:
     QSize tabSizeHint(int index) const override
     {
-        return fontMetrics().size(Qt::TextSingleLine, tabText(index)) + QSize(2 * padding, 2 * padding);
+        // The selected tab's shape stands out by a few pixels, which would bring the edge up to its text.
+        const int shift = style()->pixelMetric(QStyle::PM_TabBarTabShiftHorizontal, nullptr, this) + 4;
+        return fontMetrics().size(Qt::TextSingleLine, tabText(index)) + QSize(2 * padding + shift, 2 * padding);
     }
 
     void paintEvent(QPaintEvent *) override

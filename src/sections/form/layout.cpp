@@ -17,6 +17,9 @@ constexpr int lineSpacing = 4;
 constexpr QColor accent(24, 62, 128);
 constexpr QColor noteColor(72, 80, 96);
 
+/// Marks a caption, which heads a line like a control's label.
+constexpr const char *rowHead = "rowHead";
+
 /// In average characters: a longer label wraps, within no less than the narrower width.
 constexpr int longestLabel = 36;
 constexpr int narrowestWrap = 16;
@@ -162,7 +165,7 @@ Item row(const Items &items)
         if (&each == &items.front()) {
             result.label = item.label; // left to the column, which aligns it
             result.leading = item.leading;
-            if (auto *caption = qobject_cast<Label *>(item.widget); caption && !item.label && !caption->wordWrap())
+            if (auto *caption = qobject_cast<Label *>(item.widget); caption && caption->property(rowHead).toBool())
                 result.leading.push_back(caption);
         } else if (item.label) {
             item.label->setIndent(rowSpacing);
@@ -212,7 +215,7 @@ Item table(const std::vector<Items> &rows)
                 // The heads of the rows stand in the column of the frame's labels, a wrapping question apart.
                 if (item.label)
                     result.leading.push_back(item.label);
-                else if (auto *head = qobject_cast<Label *>(item.widget); head && !head->wordWrap())
+                else if (auto *head = qobject_cast<Label *>(item.widget); head && head->property(rowHead).toBool())
                     result.leading.push_back(head);
                 append(result.leading, item.leading);
             }
@@ -305,7 +308,9 @@ Item question(const QString &text)
 
 Item caption(const QString &text)
 {
-    return new Label(text);
+    auto *label = new Label(text);
+    label->setProperty(rowHead, true);
+    return label;
 }
 
 Item columnHead(const QString &text)
