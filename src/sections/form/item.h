@@ -55,6 +55,8 @@ struct Item
     std::vector<Label *> leading;
     /// The same, of the frames that it stacks one under the other, which start one frame's border further in.
     std::vector<Label *> framed;
+    /// The controls within an arrangement that take a share of the spare height.
+    std::vector<QWidget *> tallControls;
 };
 
 using Items = std::vector<Item>;

@@ -43,6 +43,64 @@ void add(QBoxLayout *box, const Item &item, int share)
         box->addStretch(share * shareWeight);
 }
 
+std::vector<QWidget *> tallControlsOf(const Item &item)
+{
+    if (item.heightShare <= 0)
+        return {};
+    if (!item.tallControls.empty() || !item.widget)
+        return item.tallControls;
+    return {item.widget};
+}
+
+void gatherTallControls(Item &into, const Item &item)
+{
+    const std::vector<QWidget *> more = tallControlsOf(item);
+    into.tallControls.insert(into.tallControls.end(), more.begin(), more.end());
+}
+
+/// An arrangement takes its share of the spare height only while one of its tall controls is on show: a frame whose
+/// memo is hidden shrinks to what is left in it.
+class ShareWhileShown : public QObject
+{
+public:
+    ShareWhileShown(QBoxLayout *box, const Item &item, std::vector<QWidget *> tall)
+        : QObject(box)
+        , m_box(box)
+        , m_widget(item.widget)
+        , m_layout(item.layout)
+        , m_share(item.heightShare * shareWeight)
+        , m_tall(std::move(tall))
+    {
+        for (QWidget *control : m_tall)
+            control->installEventFilter(this);
+        update();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        const bool shown = std::any_of(m_tall.begin(), m_tall.end(), [](QWidget *w) { return !w->isHidden(); });
+        const int share = shown ? m_share : 0;
+        if (m_widget)
+            m_box->setStretchFactor(m_widget, share);
+        else
+            m_box->setStretchFactor(m_layout, share);
+    }
+
+    QBoxLayout *m_box;
+    QWidget *m_widget;
+    QLayout *m_layout;
+    int m_share;
+    std::vector<QWidget *> m_tall;
+};
+
 /// What a line's controls leave, when none of them can grow any further, stays empty at the right.
 void closeLine(QBoxLayout *line)
 {
@@ -140,6 +198,7 @@ void nameAfterHeads(QGridLayout *grid)
 Item container(QWidget *widget, const Item &content)
 {
     Item item(widget);
+    item.tallControls = content.tallControls;
     return item.wide().tall(content.heightShare);
 }
 
@@ -172,6 +231,7 @@ Item row(const Items &items)
             box->addWidget(item.label);
         }
         add(box, item, item.widthShare);
+        gatherTallControls(result, item);
         result.widthShare += item.widthShare;
         result.heightShare = std::max(result.heightShare, item.heightShare);
     }
@@ -189,7 +249,11 @@ Item column(const Items &items)
             result.leading.push_back(item.label);
         append(result.leading, item.leading);
         append(result.framed, item.framed);
-        add(box, whole(item), item.heightShare);
+        const Item line = whole(item);
+        add(box, line, item.heightShare);
+        if (const std::vector<QWidget *> tall = tallControlsOf(item); !tall.empty() && tall.front() != item.widget)
+            new ShareWhileShown(box, line, tall);
+        gatherTallControls(result, item);
         result.widthShare = std::max(result.widthShare, item.widthShare);
         result.heightShare += item.heightShare;
     }
@@ -231,6 +295,7 @@ Item table(const std::vector<Items> &rows)
                 grid->setColumnStretch(cell, std::max(grid->columnStretch(cell), item.widthShare * shareWeight));
             result.widthShare = std::max(result.widthShare, item.widthShare);
             heightShare = std::max(heightShare, item.heightShare);
+            gatherTallControls(result, item);
             ++cell;
         }
         grid->setRowStretch(line, heightShare);
@@ -292,6 +357,13 @@ Item title(const QString &text)
 Item heading(const QString &text)
 {
     Label *label = wrapping(text, accent);
+    label->setEmphasis(QFont::Bold);
+    return Item(label).wide();
+}
+
+Item continuation(const QString &text)
+{
+    Label *label = wrapping(text);
     label->setEmphasis(QFont::Bold);
     return Item(label).wide();
 }

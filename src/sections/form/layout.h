@@ -32,6 +32,8 @@ Item tabs(const QString &name, const std::vector<Tab> &pages);
 Item title(const QString &text);
 /// A bold line that wraps.
 Item heading(const QString &text);
+/// Goes on with the caption of the frame that it opens, in the caption's own style.
+Item continuation(const QString &text);
 /// An instruction that wraps.
 Item note(const QString &text);
 /// A label that wraps, for an answer that stands apart from it.

@@ -50,8 +50,7 @@ Item DestinatariIntervento::Scolarita()
 
     return frame({}, "3.3 Livello di Scolarità e",
         {
-            heading("requisiti min. richiesti per"),
-            heading("l'ammissione all'att. format."),
+            continuation(QString("requisiti min. richiesti per") + ' ' + "l'ammissione all'att. format."),
             column(opzioni),
             m_campi.text("Text1(0)", "Altro", "AltroPrecisare").above(),
             m_campi.text("Text1(26)", "Titolo di Studio Preferenziale", "TitoloStudio").above(),
