@@ -1,6 +1,8 @@
 #include "support/boxes.h"
 #include "support/velmoratest.h"
 
+#include <QGroupBox>
+
 namespace velmora::test {
 namespace {
 
@@ -52,6 +54,28 @@ TEST_F(Sezione2, TheKindOfInterventionDecidesThePages)
         EXPECT_EQ(seen, orders[kind]);
         EXPECT_EQ(currentWindow(), "Sezione3Form");
     }
+}
+
+TEST_F(Sezione2, AFrameWhoseMemoIsHiddenShrinksToWhatIsLeft)
+{
+    open();
+    forward();
+    mainWindow().showMaximized();
+    const auto *riquadro = find("Check2")->parentWidget();
+    while (!qobject_cast<const QGroupBox *>(riquadro))
+        riquadro = riquadro->parentWidget();
+    const auto spare = [riquadro] { return riquadro->height() - riquadro->minimumSizeHint().height(); };
+    settle();
+    EXPECT_GT(spare(), 100);
+
+    click("Check2");
+    settle();
+    EXPECT_FALSE(isShown("Text1(42)"));
+    EXPECT_LT(spare(), 10);
+
+    click("Check2");
+    settle();
+    EXPECT_GT(spare(), 100);
 }
 
 TEST_F(Sezione2, AWindowLeftOpenFollowsANewKind)
