@@ -1,8 +1,11 @@
+#include "platform/richtext/printing.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
 #include "printout/costruzione.h"
+#include "support/pdf.h"
 #include "support/sandbox.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
@@ -87,16 +90,24 @@ protected:
         return programFolder() + "/Progetto1.rtf";
     }
 
-    /// Leaves a ".txt" file beside each document.
-    void convertWithLibreOffice(const QStringList &documents) const
+    /// Leaves a file of the format beside each document, such as a ".txt" one.
+    void convertWithLibreOffice(const QStringList &documents, const QString &format) const
     {
         const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(homeFolder() + "/profile").toString();
         QProcess process;
         process.setWorkingDirectory(homeFolder());
-        process.start(
-            "soffice", QStringList{profile, "--headless", "--convert-to", "txt:Text (encoded):UTF8"} + documents);
+        process.start("soffice", QStringList{profile, "--headless", "--convert-to", format} + documents);
         ASSERT_TRUE(process.waitForFinished(300000) && process.exitCode() == 0)
             << process.errorString().toStdString() << process.readAllStandardError().data();
+    }
+
+    /// With VELMORA_PICTURES set to a folder, leaves there a picture of each page.
+    static void leavePictures(const QString &pdf)
+    {
+        if (const QString folder = qEnvironmentVariable("VELMORA_PICTURES"); !folder.isEmpty()) {
+            const QString name = folder + "/stampa-" + QFileInfo(pdf).completeBaseName();
+            QProcess::execute("pdftoppm", {"-r", "50", "-png", pdf, name});
+        }
     }
 
     Stato stato{
@@ -124,7 +135,7 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
         documents << QString("%1/%2.rtf").arg(homeFolder()).arg(c.kind);
         files::copy(build(c.kind), documents.last());
     }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents));
+    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8"));
 
     // The members of an association take the place of the proposing body's own identity.
     const QStringList identity = rows("SELECT 'Principale.' || name FROM pragma_table_info('ATS')");
@@ -144,6 +155,41 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
 
         const QRegularExpression leftOver(R"(.*([][{}\\]|Calcolo da effettuare|etc\. etc\.).*)");
         EXPECT_EQ(leftOver.match(text.remove(awkward)).captured(), "");
+    }
+}
+
+TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
+{
+    QStringList documents;
+    QStringList printouts;
+    for (const int kind : {1, 2}) {
+        documents << QString("%1/%2.rtf").arg(homeFolder()).arg(kind);
+        files::copy(build(kind), documents.last());
+        printouts << QString(documents.last()).replace(".rtf", ".pdf");
+
+        // As the preview prints it, on the paper and with the margins of the document.
+        const richtext::Document document = richtext::readRtfFile(documents.last());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(document.page.paper / 20.0, QPageSize::Point));
+        printer.setOutputFileName(QString(printouts.last()).replace(".pdf", "-anteprima.pdf"));
+        richtext::StampaDocumentoRTF(printer, document, document.page.margins);
+        printouts << printer.outputFileName();
+    }
+    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "pdf"));
+
+    // A section, an action's cost sheet and the general total start on a page of their own.
+    const QStringList partStarts{"SEZIONE", "Azione:", "Totale"};
+    for (const QString &printout : printouts) {
+        SCOPED_TRACE(printout.toStdString());
+        leavePictures(printout);
+        const QList<PdfPage> pages = readPdf(printout);
+        ASSERT_GT(pages.size(), 20);
+        for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+            const qreal textHeight = pages[i].size.height() - 2 * 1134;
+            const bool halfFull = pages[i].inked.bottom() - 1134 > textHeight / 2;
+            EXPECT_TRUE(halfFull || partStarts.contains(pages[i + 1].words.value(0)))
+                << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
+        }
     }
 }
 
