@@ -193,6 +193,35 @@ TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
     }
 }
 
+TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
+{
+    const auto isHeading = [](const richtext::Paragraph &paragraph) {
+        return !paragraph.text().isEmpty() && !paragraph.text().startsWith('\t') && !paragraph.format.shading.isValid()
+            && std::ranges::all_of(paragraph.runs, [](const richtext::Run &run) { return run.format.bold; });
+    };
+    // The rows of a table token are as many as the archive holds.
+    const auto isFixedRow = [](const richtext::Paragraph &paragraph) {
+        return paragraph.text().startsWith('\t') && !paragraph.text().contains('@');
+    };
+    // The tables of a short item stay together; a longer one may break between two tables, each with its head.
+    constexpr qsizetype mostRowsKeptTogether = 12;
+
+    for (const QString &name : QDir(programFolder()).entryList({"fase*.rtf", "totale.rtf"})) {
+        const QList<richtext::Paragraph> paragraphs = richtext::readRtfFile(programFolder() + '/' + name).paragraphs;
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            if (!isHeading(paragraphs[i]))
+                continue;
+            const std::string heading = (name + ": " + paragraphs[i].text().simplified()).toStdString();
+            EXPECT_TRUE(paragraphs[i].format.keepWithNext) << heading;
+            const auto rows = paragraphs.begin() + i + 1;
+            const qsizetype count = std::find_if_not(rows, paragraphs.end(), isFixedRow) - rows;
+            for (qsizetype row = 0; count <= mostRowsKeptTogether && row + 1 < count; ++row)
+                EXPECT_TRUE(rows[row].format.keepWithNext)
+                    << heading << " / " << rows[row].text().simplified().toStdString();
+        }
+    }
+}
+
 TEST_F(Templates, EveryTickThatCanBeSeenChangesThePaper)
 {
     const std::vector<Place> ticks = placesOf({ColumnType::YesNo});
