@@ -12,6 +12,9 @@ namespace velmora {
 
 namespace {
 
+/// By the value of "AttivitaFormativa".
+constexpr std::array InterventoStampa = {"Disoccupati", "Conto di soggetti terzi", "Occupati"};
+
 constexpr std::array AmbitoStampa = {"Nazionale", "Regionale", "Provinciale"};
 
 constexpr std::array LingueStampa = {"Nessuna", "Francese", "Tedesco", "Spagnolo"};
@@ -38,9 +41,14 @@ QString OperatoreDP(const Record &principale)
 {
     if (principale["OperatoreDPrivato"].isTrue()) {
         return QString("Operatore di diritto privato")
-            + (principale["FiniLucro"].isTrue() ? " Con fini di lucro" : " Senza fini di lucro");
+            + (principale["FiniLucro"].isTrue() ? " con fini di lucro" : " senza fini di lucro");
     }
     return principale["OperatoreDP"].isTrue() ? "Operatore di diritto pubblico" : QString();
+}
+
+QString Intervento(const Record &principale)
+{
+    return Voce(InterventoStampa, principale["AttivitaFormativa"].asNumber().value_or(-1));
 }
 
 QString Ambito(const Record &ente)
@@ -130,6 +138,7 @@ QString Conteggio(double numero)
 const QHash<QString, QString (*)(Pezzo &)> Calcoli = {
     {"OperatoreDP", [](Pezzo &p) { return OperatoreDP(p.dati.principale); }},
     {"Zal", [](Pezzo &p) { return Finanziamento(p.dati); }},
+    {"TipoIntervento", [](Pezzo &p) { return Intervento(p.dati.principale); }},
     {"AT23A", [](Pezzo &p) { return Ambito(p.dati.principale); }},
     {"AT23B", [](Pezzo &p) { return Ambito(p.corrente); }},
     {"Anno", [](Pezzo &p) { return p.dati.principale["ComboAnno"].text(); }},

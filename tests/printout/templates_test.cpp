@@ -247,8 +247,8 @@ TEST_F(Templates, ChoicesTotalsAndMisleadingColumnsStandUnderTheRightLabel)
 {
     const QString text = (richtext::readRtfFile(build(1)).text() + richtext::readRtfFile(build(2)).text()).simplified();
     for (const char *expected : {
-             "Intervento per 2 (0 = Disoccupati; 1 = Conto di soggetti terzi; 2 = Occupati)",
-             "Tipo di operatore Operatore di diritto privato Senza fini di lucro",
+             "Intervento per Occupati Denominazione",
+             "Tipo di operatore Operatore di diritto privato senza fini di lucro",
              "2.3/A Ambito territoriale Ambito Regionale",
              "2.2/B Ambito territoriale Ambito Provinciale",
              "Valutatori 1 Collaborazione coordinata e continuativa Progettisti 2",
@@ -276,6 +276,8 @@ TEST_F(Templates, ChoicesTotalsAndMisleadingColumnsStandUnderTheRightLabel)
          }) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
+    // A choice prints as its own word, which needs no legend.
+    EXPECT_EQ(QRegularExpression(".{30}\\w = \\w.{30}").match(text).captured(), "");
 }
 
 TEST_F(Templates, EveryCellHasItsOwnTabStop)
