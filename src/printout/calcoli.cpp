@@ -51,6 +51,12 @@ QString Intervento(const Record &principale)
     return Voce(InterventoStampa, principale["AttivitaFormativa"].asNumber().value_or(-1));
 }
 
+/// As the company's page shows it, from the text that it stores or from the number of an earlier archive.
+QString ImportoAziendale(const Record &azienda, const char *colonna)
+{
+    return ConvertiValore(azienda[colonna], Conversione::Importo).text();
+}
+
 QString Ambito(const Record &ente)
 {
     return Voce(AmbitoStampa, ente["AmbitoTerritoriale"].number());
@@ -141,6 +147,12 @@ const QHash<QString, QString (*)(Pezzo &)> Calcoli = {
     {"TipoIntervento", [](Pezzo &p) { return Intervento(p.dati.principale); }},
     {"AT23A", [](Pezzo &p) { return Ambito(p.dati.principale); }},
     {"AT23B", [](Pezzo &p) { return Ambito(p.corrente); }},
+    {"VFA1", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA1"); }},
+    {"VFA2", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA2"); }},
+    {"VFA3", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA3"); }},
+    {"FPA1", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA1"); }},
+    {"FPA2", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA2"); }},
+    {"FPA3", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA3"); }},
     {"Anno", [](Pezzo &p) { return p.dati.principale["ComboAnno"].text(); }},
     {"Anno1", [](Pezzo &p) { return AnnoSuccessivo(p.dati.principale, 1); }},
     {"Anno2", [](Pezzo &p) { return AnnoSuccessivo(p.dati.principale, 2); }},

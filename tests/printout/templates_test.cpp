@@ -1,3 +1,4 @@
+#include "frame/valori.h"
 #include "platform/richtext/printing.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
@@ -22,6 +23,9 @@ const QRegularExpression hidden(QRegularExpression::anchoredPattern(
     R"(\w+\.Riserva\d+|Principale\.(UltimaModifica|UsufruitoZAL|AutonomaPresso|DescrModuliFormax|VerificheRisultati))"
     R"(|Secondario\.(OrePrev(Visite|Stage|Pw)|OreTeoria|OrePratica|Allievi|Allieve))"
     R"(|Consorzi\.OccReal\w+|SpeseSez3\.RimborsoStageOspitante)"));
+
+/// The text columns that hold an amount as it is shown.
+const QRegularExpression shownAmounts(QRegularExpression::anchoredPattern(R"((Committenti|Consorzi)\.(VF|FP)A\d)"));
 
 /// The stored results that the printout works out for itself.
 const QStringList recomputed{"Secondario.TotaleGenerale", "SpeseSez3.vocispesa", "SpeseSez3.DescrizioneAzione"};
@@ -73,7 +77,8 @@ protected:
                 // No total has three decimals, so none can pass for one of these numbers.
                 const Value value = place.column.type == ColumnType::Real ? Value(serial + 0.125)
                     : place.column.type == ColumnType::Date ? Value(QDate(1950, 1, 1).addDays(serial).startOfDay())
-                                                            : Value(QString::number(serial) + awkward);
+                    : shownAmounts.match(place.name()).hasMatch() ? Value(TestoImporto(serial + 0.25))
+                                                                  : Value(QString::number(serial) + awkward);
                 row.set(place.column.name, value);
                 archive.save(row);
                 entries.push_back({place, value.text()});
@@ -316,15 +321,20 @@ TEST_F(Templates, TheLargestAmountsStandWholeInTheirColumns)
         " AllievePreviste = 1",
         "UPDATE Principale SET Cofinanziamento = 0, CorsiPubbliciFinA1 = W, CorsiPrivatiFinA3 = W",
         "UPDATE TerziDelegati SET Costo = W",
-        "UPDATE Committenti SET VFA1 = W, FPA3 = W",
-        "UPDATE Consorzi SET VFA1 = W, FPA3 = W",
+        "UPDATE Committenti SET VFA1 = S, VFA2 = S, VFA3 = S, FPA1 = S, FPA2 = S, FPA3 = S",
+        "UPDATE Consorzi SET VFA1 = S, VFA2 = S, VFA3 = S, FPA1 = S, FPA2 = S, FPA3 = S",
     };
-    sql(statements.join(';').replace(QRegularExpression("\\bW\\b"), "(-100000000000.01)"));
+    // A turnover is kept as it is shown.
+    sql(statements.join(';')
+            .replace(QRegularExpression("\\bW\\b"), "(-100000000000.01)")
+            .replace(QRegularExpression("\\bS\\b"), "'-100.000.000.000,01'"));
 
     for (const int kind : {1, 2}) {
         const richtext::Document document = richtext::readRtfFile(build(kind));
         const QString text = document.text();
         EXPECT_TRUE(text.contains("-100000000000,01") && text.contains("-900.000.000.000,09")) << kind;
+        EXPECT_TRUE(text.contains("fatturato\t-100.000.000.000,01\t") && text.contains("\t-100.000.000.000,01\r"))
+            << kind;
         for (const richtext::Paragraph &paragraph : document.paragraphs) {
             const qsizetype tabs = paragraph.text().count('\t');
             EXPECT_TRUE(tabs == 0 || tabs == paragraph.format.tabStops.size()) << paragraph.text().toStdString();
