@@ -185,10 +185,11 @@ TEST_F(PaginaDiStampa, ATurnoverPrintsAsTheScreenShowsItAlsoFromAnArchiveOfTheEa
                     .arg(columns.arg("TEXT"), columns.arg("REAL"))
                     .arg(version + 1));
             QStringList numbers;
-            for (const QString &column : {"VFA1", "VFA2", "VFA3", "FPA1", "FPA2", "FPA3"})
-                numbers << column + QString(" = replace(replace(%1, '.', ''), ',', '.')").arg(column);
+            for (const char *column : {"VFA1", "VFA2", "VFA3", "FPA1", "FPA2", "FPA3"})
+                numbers << QString("%1 = replace(replace(%1, '.', ''), ',', '.')").arg(column);
             sql("UPDATE Committenti SET " + numbers.join(", ") + "; UPDATE Consorzi SET " + numbers.join(", "));
             restart();
+            // Closing saved the company that the hidden section 2 showed, as text.
             sql("UPDATE Committenti SET VFA1 = 6120000, VFA2 = 6485000 WHERE IdAzienda = 1;"
                 "UPDATE Consorzi SET VFA1 = 4280000, VFA2 = 4655000 WHERE Idconsorzio = 1");
             ASSERT_EQ(row("SELECT typeof(VFA2) FROM Committenti WHERE IdAzienda = 1 UNION "
