@@ -107,11 +107,12 @@ CREATE TABLE ATS (
 CREATE INDEX ATS_Id ON ATS (Id);
 
 -- The client companies. OccRealFormazione holds the jobs kept and OccMantenuta the jobs created: the reverse of every
--- other table.
+-- other table. The turnovers and public funds (VFA, FPA) hold the amount as shown, such as "1.234,50", here and in
+-- Consorzi; an archive of an earlier build holds numbers there.
 CREATE TABLE Committenti (
     Id INTEGER, IdAzienda INTEGER CONSTRAINT PrimaryKey PRIMARY KEY AUTOINCREMENT,
     Denominazione TEXT, SettoreAp TEXT, AnnoCostituzione REAL, IscCCIAA TEXT, DescrizioneAttivitasvolte TEXT,
-    VFA1 REAL, VFA2 REAL, VFA3 REAL, FPA1 REAL, FPA2 REAL, FPA3 REAL,
+    VFA1 TEXT, VFA2 TEXT, VFA3 TEXT, FPA1 TEXT, FPA2 TEXT, FPA3 TEXT,
     DirA1 REAL, DirA2 REAL, DirA3 REAL, QuaA1 REAL, QuaA2 REAL, QuaA3 REAL, ImpA1 REAL, ImpA2 REAL, ImpA3 REAL,
     TecA1 REAL, TecA2 REAL, TecA3 REAL, OpeA1 REAL, OpeA2 REAL, OpeA3 REAL,
     LavMobilitaNum REAL, LavContrattoNum REAL, LavCIGNum REAL,
@@ -132,7 +133,7 @@ CREATE TABLE Consorzi (
     Banca TEXT, Sede TEXT, ABI TEXT, CAB TEXT, ContoCorrente TEXT, IndirizzoBanca TEXT,
     AttoCostitutivo TEXT, SettoreAppartenenza TEXT, AnnoCostituzione REAL, IscrizioneCCIAA TEXT,
     RegistroPrefettizio TEXT,
-    VFA1 REAL, VFA2 REAL, VFA3 REAL, FPA1 REAL, FPA2 REAL, FPA3 REAL,
+    VFA1 TEXT, VFA2 TEXT, VFA3 TEXT, FPA1 TEXT, FPA2 TEXT, FPA3 TEXT,
     DirA1 REAL, DirA2 REAL, DirA3 REAL, QuaA1 REAL, QuaA2 REAL, QuaA3 REAL, ImpA1 REAL, ImpA2 REAL, ImpA3 REAL,
     TecA1 REAL, TecA2 REAL, TecA3 REAL, OpeA1 REAL, OpeA2 REAL, OpeA3 REAL,
     LavMobilitaNum REAL, LavContrattoNum REAL, LavCIGNum REAL,

@@ -12,6 +12,9 @@ namespace velmora {
 
 namespace {
 
+/// By the value of "AttivitaFormativa".
+constexpr std::array InterventoStampa = {"Disoccupati", "Conto di soggetti terzi", "Occupati"};
+
 constexpr std::array AmbitoStampa = {"Nazionale", "Regionale", "Provinciale"};
 
 constexpr std::array LingueStampa = {"Nessuna", "Francese", "Tedesco", "Spagnolo"};
@@ -38,9 +41,20 @@ QString OperatoreDP(const Record &principale)
 {
     if (principale["OperatoreDPrivato"].isTrue()) {
         return QString("Operatore di diritto privato")
-            + (principale["FiniLucro"].isTrue() ? " Con fini di lucro" : " Senza fini di lucro");
+            + (principale["FiniLucro"].isTrue() ? " con fini di lucro" : " senza fini di lucro");
     }
     return principale["OperatoreDP"].isTrue() ? "Operatore di diritto pubblico" : QString();
+}
+
+QString Intervento(const Record &principale)
+{
+    return Voce(InterventoStampa, principale["AttivitaFormativa"].asNumber().value_or(-1));
+}
+
+/// As the company's page shows it, from the text that it stores or from the number of an earlier archive.
+QString ImportoAziendale(const Record &azienda, const char *colonna)
+{
+    return ConvertiValore(azienda[colonna], Conversione::Importo).text();
 }
 
 QString Ambito(const Record &ente)
@@ -130,8 +144,15 @@ QString Conteggio(double numero)
 const QHash<QString, QString (*)(Pezzo &)> Calcoli = {
     {"OperatoreDP", [](Pezzo &p) { return OperatoreDP(p.dati.principale); }},
     {"Zal", [](Pezzo &p) { return Finanziamento(p.dati); }},
+    {"TipoIntervento", [](Pezzo &p) { return Intervento(p.dati.principale); }},
     {"AT23A", [](Pezzo &p) { return Ambito(p.dati.principale); }},
     {"AT23B", [](Pezzo &p) { return Ambito(p.corrente); }},
+    {"VFA1", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA1"); }},
+    {"VFA2", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA2"); }},
+    {"VFA3", [](Pezzo &p) { return ImportoAziendale(p.corrente, "VFA3"); }},
+    {"FPA1", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA1"); }},
+    {"FPA2", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA2"); }},
+    {"FPA3", [](Pezzo &p) { return ImportoAziendale(p.corrente, "FPA3"); }},
     {"Anno", [](Pezzo &p) { return p.dati.principale["ComboAnno"].text(); }},
     {"Anno1", [](Pezzo &p) { return AnnoSuccessivo(p.dati.principale, 1); }},
     {"Anno2", [](Pezzo &p) { return AnnoSuccessivo(p.dati.principale, 2); }},

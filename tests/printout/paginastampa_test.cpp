@@ -157,6 +157,67 @@ TEST_F(PaginaDiStampa, APastedTabOrLineBreakMovesNothingOnPaper)
             "0 of 0 tabs: fresatura", "4 of 4 tabs: \tLavagna bianca\t6\t34\tAffitto"));
 }
 
+TEST_F(PaginaDiStampa, ATurnoverPrintsAsTheScreenShowsItAlsoFromAnArchiveOfTheEarlierBuild)
+{
+    struct Company
+    {
+        int kind;
+        QString table;
+        QString list;
+        QString tabs;
+        int tab;
+        QString box;
+        QString shown;
+        QString nextYear;
+    };
+    const Company companies[] = {
+        {1, "Committenti", "List3", "SSTab1", 0, "Text4(5)", "6.120.000,00", "6.485.000,00"},
+        {2, "Consorzi", "List2", "SSTab2", 3, "Text4(59)", "4.280.000,00", "4.655.000,00"},
+    };
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "earlier build" : "this build");
+        if (earlier) {
+            // That build declared the columns as numbers, so that each holds a number.
+            const QString columns = "VFA1 %1, VFA2 %1, VFA3 %1, FPA1 %1, FPA2 %1, FPA3 %1";
+            const int version = row("PRAGMA schema_version").toInt();
+            sql(QString("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '%1', '%2');"
+                        "PRAGMA schema_version = %3; PRAGMA writable_schema = OFF")
+                    .arg(columns.arg("TEXT"), columns.arg("REAL"))
+                    .arg(version + 1));
+            QStringList numbers;
+            for (const char *column : {"VFA1", "VFA2", "VFA3", "FPA1", "FPA2", "FPA3"})
+                numbers << QString("%1 = replace(replace(%1, '.', ''), ',', '.')").arg(column);
+            sql("UPDATE Committenti SET " + numbers.join(", ") + "; UPDATE Consorzi SET " + numbers.join(", "));
+            restart();
+            // Closing saved the company that the hidden section 2 showed, as text.
+            sql("UPDATE Committenti SET VFA1 = 6120000, VFA2 = 6485000 WHERE IdAzienda = 1;"
+                "UPDATE Consorzi SET VFA1 = 4280000, VFA2 = 4655000 WHERE Idconsorzio = 1");
+            ASSERT_EQ(row("SELECT typeof(VFA2) FROM Committenti WHERE IdAzienda = 1 UNION "
+                          "SELECT typeof(VFA2) FROM Consorzi WHERE Idconsorzio = 1"),
+                QString("real"));
+        }
+        for (const Company &company : companies) {
+            SCOPED_TRACE(company.table.toStdString());
+            openProject(1);
+            click(QString("Option1(%1)").arg(company.kind));
+            const auto onShow = [this](const QString &name) {
+                const QWidget *control = mainWindow().findChild<QWidget *>(name);
+                return control && control->isVisible();
+            };
+            while (!onShow(company.tabs))
+                forward();
+            choose(company.list, 0);
+            showTab(company.tabs, company.tab);
+            EXPECT_EQ(text(company.box), company.shown);
+            enter(company.box, "11800000");
+            menu("Stampa");
+            EXPECT_TRUE(document().simplified().contains("11.800.000,00 " + company.nextYear));
+            EXPECT_EQ(row("SELECT VFA1 FROM " + company.table + " LIMIT 1"),
+                QString(earlier ? "11800000.0" : "11.800.000,00"));
+        }
+    }
+}
+
 /// Calls back whenever the build's state is painted.
 struct PaintWatcher : QObject
 {

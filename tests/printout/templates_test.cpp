@@ -1,8 +1,12 @@
+#include "frame/valori.h"
+#include "platform/richtext/printing.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
 #include "printout/costruzione.h"
+#include "support/pdf.h"
 #include "support/sandbox.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
@@ -19,6 +23,9 @@ const QRegularExpression hidden(QRegularExpression::anchoredPattern(
     R"(\w+\.Riserva\d+|Principale\.(UltimaModifica|UsufruitoZAL|AutonomaPresso|DescrModuliFormax|VerificheRisultati))"
     R"(|Secondario\.(OrePrev(Visite|Stage|Pw)|OreTeoria|OrePratica|Allievi|Allieve))"
     R"(|Consorzi\.OccReal\w+|SpeseSez3\.RimborsoStageOspitante)"));
+
+/// The text columns that hold an amount as it is shown.
+const QRegularExpression shownAmounts(QRegularExpression::anchoredPattern(R"((Committenti|Consorzi)\.(VF|FP)A\d)"));
 
 /// The stored results that the printout works out for itself.
 const QStringList recomputed{"Secondario.TotaleGenerale", "SpeseSez3.vocispesa", "SpeseSez3.DescrizioneAzione"};
@@ -70,7 +77,8 @@ protected:
                 // No total has three decimals, so none can pass for one of these numbers.
                 const Value value = place.column.type == ColumnType::Real ? Value(serial + 0.125)
                     : place.column.type == ColumnType::Date ? Value(QDate(1950, 1, 1).addDays(serial).startOfDay())
-                                                            : Value(QString::number(serial) + awkward);
+                    : shownAmounts.match(place.name()).hasMatch() ? Value(TestoImporto(serial + 0.25))
+                                                                  : Value(QString::number(serial) + awkward);
                 row.set(place.column.name, value);
                 archive.save(row);
                 entries.push_back({place, value.text()});
@@ -87,16 +95,24 @@ protected:
         return programFolder() + "/Progetto1.rtf";
     }
 
-    /// Leaves a ".txt" file beside each document.
-    void convertWithLibreOffice(const QStringList &documents) const
+    /// Leaves a file of the format beside each document, such as a ".txt" one.
+    void convertWithLibreOffice(const QStringList &documents, const QString &format) const
     {
         const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(homeFolder() + "/profile").toString();
         QProcess process;
         process.setWorkingDirectory(homeFolder());
-        process.start(
-            "soffice", QStringList{profile, "--headless", "--convert-to", "txt:Text (encoded):UTF8"} + documents);
+        process.start("soffice", QStringList{profile, "--headless", "--convert-to", format} + documents);
         ASSERT_TRUE(process.waitForFinished(300000) && process.exitCode() == 0)
             << process.errorString().toStdString() << process.readAllStandardError().data();
+    }
+
+    /// With VELMORA_PICTURES set to a folder, leaves there a picture of each page.
+    static void leavePictures(const QString &pdf)
+    {
+        if (const QString folder = qEnvironmentVariable("VELMORA_PICTURES"); !folder.isEmpty()) {
+            const QString name = folder + "/stampa-" + QFileInfo(pdf).completeBaseName();
+            QProcess::execute("pdftoppm", {"-r", "50", "-png", pdf, name});
+        }
     }
 
     Stato stato{
@@ -124,7 +140,7 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
         documents << QString("%1/%2.rtf").arg(homeFolder()).arg(c.kind);
         files::copy(build(c.kind), documents.last());
     }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents));
+    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8"));
 
     // The members of an association take the place of the proposing body's own identity.
     const QStringList identity = rows("SELECT 'Principale.' || name FROM pragma_table_info('ATS')");
@@ -144,6 +160,70 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
 
         const QRegularExpression leftOver(R"(.*([][{}\\]|Calcolo da effettuare|etc\. etc\.).*)");
         EXPECT_EQ(leftOver.match(text.remove(awkward)).captured(), "");
+    }
+}
+
+TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
+{
+    QStringList documents;
+    QStringList printouts;
+    for (const int kind : {1, 2}) {
+        documents << QString("%1/%2.rtf").arg(homeFolder()).arg(kind);
+        files::copy(build(kind), documents.last());
+        printouts << QString(documents.last()).replace(".rtf", ".pdf");
+
+        // As the preview prints it, on the paper and with the margins of the document.
+        const richtext::Document document = richtext::readRtfFile(documents.last());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(document.page.paper / 20.0, QPageSize::Point));
+        printer.setOutputFileName(QString(printouts.last()).replace(".pdf", "-anteprima.pdf"));
+        richtext::StampaDocumentoRTF(printer, document, document.page.margins);
+        printouts << printer.outputFileName();
+    }
+    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "pdf"));
+
+    // A section, an action's cost sheet and the general total start on a page of their own.
+    const QStringList partStarts{"SEZIONE", "Azione:", "Totale"};
+    for (const QString &printout : printouts) {
+        SCOPED_TRACE(printout.toStdString());
+        leavePictures(printout);
+        const QList<PdfPage> pages = readPdf(printout);
+        ASSERT_GT(pages.size(), 20);
+        for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+            const qreal textHeight = pages[i].size.height() - 2 * 1134;
+            const bool halfFull = pages[i].inked.bottom() - 1134 > textHeight / 2;
+            EXPECT_TRUE(halfFull || partStarts.contains(pages[i + 1].words.value(0)))
+                << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
+{
+    const auto isHeading = [](const richtext::Paragraph &paragraph) {
+        return !paragraph.text().isEmpty() && !paragraph.text().startsWith('\t') && !paragraph.format.shading.isValid()
+            && std::ranges::all_of(paragraph.runs, [](const richtext::Run &run) { return run.format.bold; });
+    };
+    // The rows of a table token are as many as the archive holds.
+    const auto isFixedRow = [](const richtext::Paragraph &paragraph) {
+        return paragraph.text().startsWith('\t') && !paragraph.text().contains('@');
+    };
+    // The tables of a short item stay together; a longer one may break between two tables, each with its head.
+    constexpr qsizetype mostRowsKeptTogether = 12;
+
+    for (const QString &name : QDir(programFolder()).entryList({"fase*.rtf", "totale.rtf"})) {
+        const QList<richtext::Paragraph> paragraphs = richtext::readRtfFile(programFolder() + '/' + name).paragraphs;
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            if (!isHeading(paragraphs[i]))
+                continue;
+            const std::string heading = (name + ": " + paragraphs[i].text().simplified()).toStdString();
+            EXPECT_TRUE(paragraphs[i].format.keepWithNext) << heading;
+            const auto rows = paragraphs.begin() + i + 1;
+            const qsizetype count = std::find_if_not(rows, paragraphs.end(), isFixedRow) - rows;
+            for (qsizetype row = 0; count <= mostRowsKeptTogether && row + 1 < count; ++row)
+                EXPECT_TRUE(rows[row].format.keepWithNext)
+                    << heading << " / " << rows[row].text().simplified().toStdString();
+        }
     }
 }
 
@@ -172,8 +252,8 @@ TEST_F(Templates, ChoicesTotalsAndMisleadingColumnsStandUnderTheRightLabel)
 {
     const QString text = (richtext::readRtfFile(build(1)).text() + richtext::readRtfFile(build(2)).text()).simplified();
     for (const char *expected : {
-             "Intervento per 2 (0 = Disoccupati; 1 = Conto di soggetti terzi; 2 = Occupati)",
-             "Tipo di operatore Operatore di diritto privato Senza fini di lucro",
+             "Intervento per Occupati Denominazione",
+             "Tipo di operatore Operatore di diritto privato senza fini di lucro",
              "2.3/A Ambito territoriale Ambito Regionale",
              "2.2/B Ambito territoriale Ambito Provinciale",
              "Valutatori 1 Collaborazione coordinata e continuativa Progettisti 2",
@@ -201,6 +281,8 @@ TEST_F(Templates, ChoicesTotalsAndMisleadingColumnsStandUnderTheRightLabel)
          }) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
+    // A choice prints as its own word, which needs no legend.
+    EXPECT_EQ(QRegularExpression(".{30}\\w = \\w.{30}").match(text).captured(), "");
 }
 
 TEST_F(Templates, EveryCellHasItsOwnTabStop)
@@ -239,15 +321,20 @@ TEST_F(Templates, TheLargestAmountsStandWholeInTheirColumns)
         " AllievePreviste = 1",
         "UPDATE Principale SET Cofinanziamento = 0, CorsiPubbliciFinA1 = W, CorsiPrivatiFinA3 = W",
         "UPDATE TerziDelegati SET Costo = W",
-        "UPDATE Committenti SET VFA1 = W, FPA3 = W",
-        "UPDATE Consorzi SET VFA1 = W, FPA3 = W",
+        "UPDATE Committenti SET VFA1 = S, VFA2 = S, VFA3 = S, FPA1 = S, FPA2 = S, FPA3 = S",
+        "UPDATE Consorzi SET VFA1 = S, VFA2 = S, VFA3 = S, FPA1 = S, FPA2 = S, FPA3 = S",
     };
-    sql(statements.join(';').replace(QRegularExpression("\\bW\\b"), "(-100000000000.01)"));
+    // A turnover is kept as it is shown.
+    sql(statements.join(';')
+            .replace(QRegularExpression("\\bW\\b"), "(-100000000000.01)")
+            .replace(QRegularExpression("\\bS\\b"), "'-100.000.000.000,01'"));
 
     for (const int kind : {1, 2}) {
         const richtext::Document document = richtext::readRtfFile(build(kind));
         const QString text = document.text();
         EXPECT_TRUE(text.contains("-100000000000,01") && text.contains("-900.000.000.000,09")) << kind;
+        EXPECT_TRUE(text.contains("fatturato\t-100.000.000.000,01\t") && text.contains("\t-100.000.000.000,01\r"))
+            << kind;
         for (const richtext::Paragraph &paragraph : document.paragraphs) {
             const qsizetype tabs = paragraph.text().count('\t');
             EXPECT_TRUE(tabs == 0 || tabs == paragraph.format.tabStops.size()) << paragraph.text().toStdString();

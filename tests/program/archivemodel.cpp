@@ -2,6 +2,8 @@
 
 #include "platform/database/database.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace velmora::test {
@@ -64,14 +66,16 @@ QString valueIn(const Row &row, const QString &column)
 
 bool isBlank(const QString &column, const QString &value)
 {
-    return value.isEmpty() || value == u"0" || value == u"1900-01-01" || (column.endsWith(u"IE") && value == u"2");
+    return value.isEmpty() || value == u"0" || value == u"0,00" || value == u"1900-01-01"
+        || (column.endsWith(u"IE") && value == u"2");
 }
 
 } // namespace
 
 double numberIn(const Row &row, const QString &column)
 {
-    return valueIn(row, column).replace(',', '.').toDouble();
+    // Also an amount kept as it is shown, with its thousands separated.
+    return QLocale().toDouble(valueIn(row, column));
 }
 
 qint64 centsOf(const Row &row, const QStringList &factors)

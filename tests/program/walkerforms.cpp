@@ -2,6 +2,7 @@
 #include "program/walker.h"
 
 #include "frame/finestre.h"
+#include "frame/valori.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/textbox.h"
@@ -16,7 +17,8 @@ using namespace finestre;
 struct Walker::Field
 {
     QString control;
-    /// "#" marks a count and "€" an amount. An option gives its values as "column:value". "+" joins several.
+    /// "#" marks a count, "€" an amount and "¤" an amount kept as it is shown. An option gives its values as
+    /// "column:value". "+" joins several.
     QString columns;
 };
 
@@ -61,12 +63,12 @@ const std::vector<Fields> fields = {
     {Sezione2, "Secondario", "Text1(19)=Banca Text1(30)=nUnita1# Text1(36)=rapporto1"},
     {Sezione2, "ATS", "Text1(135)=SedeLegale Text1(121)=Citta1 Text1(123)=Estremi"},
     {Sezione2, "Committenti",
-        "Text4(1)=SettoreAp Text4(4)=DescrizioneAttivitasvolte Text4(5)=VFA1€ Text4(11)=DirA1# Text4(33)=FLScadQual "
+        "Text4(1)=SettoreAp Text4(4)=DescrizioneAttivitasvolte Text4(5)=VFA1¤ Text4(11)=DirA1# Text4(33)=FLScadQual "
         "Text4(38)=OccRealFormazione# Option2(0)=OccRealCoerente:-1 Option2(1)=OccRealCoerente:0 "
         "Text4(42)=RelazioneSintetica"},
     {Sezione2, "Consorzi",
         "Text1(117)=Denominazione Option1(4)=AmbitoTerritoriale:1 Text1(88)=Banca Text1(98)=AttoCostitutivo "
-        "Text4(59)=VFA1€ Text4(66)=DipForm# Text4(69)=FLScadQual Text4(74)=Attrezzatureadispo "
+        "Text4(59)=VFA1¤ Text4(66)=DipForm# Text4(69)=FLScadQual Text4(74)=Attrezzatureadispo "
         "Check3(2)=OccMantCoerente Text6=RelazioneSintetica"},
     {Sezione3, "Principale",
         "Text1(7)=AnalisiContesto Text1(10)=ElementiPOP Text7=IndividuazioneUtenti Check1(30)=Autonoma "
@@ -179,7 +181,8 @@ void Walker::fillField()
 void Walker::enter(const Field &field, Row &row)
 {
     const bool count = field.columns.endsWith('#');
-    const bool amount = field.columns.endsWith(u'€');
+    const bool shownAmount = field.columns.endsWith(u'¤');
+    const bool amount = shownAmount || field.columns.endsWith(u'€');
     const QStringList columns = field.columns.chopped(count || amount ? 1 : 0).split('+');
     QWidget *control = m_session.find(field.control);
 
@@ -212,7 +215,7 @@ void Walker::enter(const Field &field, Row &row)
         note(QString("type '%1' in %2").arg(QString(text).replace('\n', u'¶'), field.control));
         m_session.enter(field.control, text);
         for (const QString &column : columns)
-            row[column] = text;
+            row[column] = shownAmount ? TestoImporto(QLocale().toDouble(text)) : text;
     }
 }
 

@@ -12,7 +12,7 @@ Boxes::Boxes(Session &session, QString table, const QString &map)
 {
     // Shared by all maps, so that no two boxes of a test agree. The values fit the shortest boxes.
     static int serial = 0;
-    static const QRegularExpression entry(R"((\S+)=(\w+)([#€@¶]?))");
+    static const QRegularExpression entry(R"((\S+)=(\w+)([#€¤@¶]?))");
     for (const QRegularExpressionMatch &match : entry.globalMatch(map)) {
         Box box{match.captured(1), match.captured(2)};
         const QString kind = match.captured(3);
@@ -23,6 +23,9 @@ Boxes::Boxes(Session &session, QString table, const QString &map)
         } else if (kind == "€") {
             box.typed = QString("1.%1,25").arg(number);
             box.stored = QString("1%1.25").arg(number);
+        } else if (kind == "¤") {
+            box.typed = QString("1.%1,25").arg(number);
+            box.stored = box.typed;
         } else if (kind == "@") {
             const QDate day = QDate(1961, 1, 1).addDays(number);
             box.typed = day.toString("dd/MM/yyyy");

@@ -9,7 +9,7 @@ class Boxes
 {
 public:
     /// `map` lists "control=column" pairs, separated by blanks. A column that is not text is marked after its name:
-    /// "#" a number, "€" an amount, "@" a date; "¶" marks a text of several lines.
+    /// "#" a number, "€" an amount, "¤" an amount kept as it is shown, "@" a date; "¶" marks a text of several lines.
     Boxes(Session &session, QString table, const QString &map);
 
     /// Types into those that are on show and were not typed into yet.

@@ -66,6 +66,8 @@ QByteArray RtfWriter::write(const Document &document) const
     QByteArray rtf;
     writeHeader(rtf, document.page);
     for (const Paragraph &paragraph : document.paragraphs) {
+        // Not \pagebb, which some word processors ignore.
+        writeIf(rtf, "\\page", paragraph.format.startsPage);
         writeFormat(rtf, paragraph.format);
         for (const Run &run : paragraph.runs) {
             rtf += '{';
@@ -131,7 +133,6 @@ void RtfWriter::writeFormat(QByteArray &rtf, const ParagraphFormat &format) cons
     writeUnlessZero(rtf, "\\fi", format.firstLineIndent);
     writeUnlessZero(rtf, "\\sb", format.spaceBefore);
     writeUnlessZero(rtf, "\\sa", format.spaceAfter);
-    writeIf(rtf, "\\pagebb", format.startsPage);
     writeIf(rtf, "\\keep", format.keepTogether);
     writeIf(rtf, "\\keepn", format.keepWithNext);
     for (const TabStop &stop : format.tabStops) {

@@ -13,14 +13,15 @@ protected:
 TEST_F(Archive, AValueTakesItsColumnsTypeOrIsRefused)
 {
     m_database.insert("consorzi",
-        {{"ID", 40000}, {"Cap1", 184}, {"VFA1", "1.234,50"}, {"DNascitaLR", "3/2/1965"}, {"OccRealCoerente", 5}});
-    EXPECT_EQ(row("SELECT Id, typeof(Cap1), VFA1, DNascitaLR, OccRealCoerente, OccMantCoerente FROM Consorzi"),
+        {{"ID", 40000}, {"Cap1", 184}, {"DipForm", "1.234,50"}, {"DNascitaLR", "3/2/1965"}, {"OccRealCoerente", 5}});
+    EXPECT_EQ(row("SELECT Id, typeof(Cap1), DipForm, DNascitaLR, OccRealCoerente, OccMantCoerente FROM Consorzi"),
         "40000|text|1234.5|1965-02-03|-1|0");
 
     Record company = m_database.select("Consorzi").at(0);
     EXPECT_EQ(company["dnascitalr"].text(), "03/02/1965");
     EXPECT_TRUE(company["OccRealCoerente"].isYesNo());
-    for (const Field &misfit : Fields{{"VFA1", "abc"}, {"VFA1", HUGE_VAL}, {"Id", 1e30}, {"DNascitaLR", "domani"}})
+    for (const Field &misfit :
+        Fields{{"DipForm", "abc"}, {"DipForm", HUGE_VAL}, {"Id", 1e30}, {"DNascitaLR", "domani"}})
         EXPECT_THROW(company.set(misfit.column, misfit.value), ConversionError) << qPrintable(misfit.column);
 }
 

@@ -78,6 +78,16 @@ TEST(RtfWriter, WhatItWritesReadsBackTheSame)
     EXPECT_EQ(readRtf(RtfWriter({document}).write(document)), document);
 }
 
+TEST(RtfWriter, BreaksAPageInTheFormThatEveryWordProcessorHonours)
+{
+    // Some word processors ignore a paragraph's \pagebb; none ignores a \page.
+    const Document document = parse(R"(a\par\pagebb\qc b\par c)");
+    const QByteArray rtf = RtfWriter({document}).write(document);
+    EXPECT_FALSE(rtf.contains("\\pagebb")) << rtf.data();
+    EXPECT_TRUE(rtf.contains("\\par\r\n\\page\\pard\\plain\\qc")) << rtf.data();
+    EXPECT_EQ(readRtf(rtf), document);
+}
+
 TEST(RtfWriter, JoinedPiecesKeepTheirOwnFormats)
 {
     const Document first = parse(R"(\qc\keepn\cbpat2\b\cf1\par)");

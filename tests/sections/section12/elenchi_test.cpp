@@ -165,7 +165,7 @@ TEST_F(Committenti, EveryFieldReachesItsColumnAndComesBack)
 {
     Boxes boxes(*this, "Committenti", R"(
         Text4(1)=SettoreAp Text4(2)=AnnoCostituzione# Text4(3)=IscCCIAA Text4(4)=DescrizioneAttivitasvolte¶
-        Text4(5)=VFA1€ Text4(6)=VFA2€ Text4(7)=VFA3€ Text4(8)=FPA1€ Text4(9)=FPA2€ Text4(10)=FPA3€
+        Text4(5)=VFA1¤ Text4(6)=VFA2¤ Text4(7)=VFA3¤ Text4(8)=FPA1¤ Text4(9)=FPA2¤ Text4(10)=FPA3¤
         Text4(11)=DirA1# Text4(12)=DirA2# Text4(13)=DirA3# Text4(14)=QuaA1# Text4(15)=QuaA2# Text4(16)=QuaA3#
         Text4(17)=ImpA1# Text4(18)=ImpA2# Text4(19)=ImpA3# Text4(20)=TecA1# Text4(21)=TecA2# Text4(22)=TecA3#
         Text4(23)=OpeA1# Text4(24)=OpeA2# Text4(25)=OpeA3#
@@ -207,14 +207,14 @@ TEST_F(Committenti, ANameMustBeNewAndEachCompanyKeepsItsOwnData)
     choose("List3", 1);
     EXPECT_TRUE(isChecked("Option2(1)"));
     const QString stored = "SELECT Denominazione, SettoreAp, VFA1, OccRealCoerente FROM Committenti";
-    EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0.0|-1", "Beta||1234.57|0"));
+    EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0,00|-1", "Beta||1.234,57|0"));
 
     click("Command3");
     EXPECT_FALSE(isEnabled("SSTab1"));
     enter("Text4(1)", "nel vuoto");
     choose("List3", 0);
     back();
-    EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0.0|-1"));
+    EXPECT_THAT(rows(stored), ElementsAre("Alfa|legno|0,00|-1"));
 }
 
 TEST_F(Committenti, ANameTypedForANewCompanyOutlivesALeave)
@@ -274,7 +274,7 @@ TEST_F(Consorzi, EveryFieldReachesItsColumnAndComesBack)
         Text1(88)=Banca Text1(89)=Sede Text1(90)=ABI Text1(91)=CAB Text1(92)=ContoCorrente Text1(93)=IndirizzoBanca
         Text1(98)=AttoCostitutivo Text1(97)=SettoreAppartenenza Text1(96)=AnnoCostituzione# Text1(95)=IscrizioneCCIAA
         Text1(94)=RegistroPrefettizio¶
-        Text4(59)=VFA1€ Text4(60)=VFA2€ Text4(61)=VFA3€ Text4(62)=FPA1€ Text4(63)=FPA2€ Text4(64)=FPA3€
+        Text4(59)=VFA1¤ Text4(60)=VFA2¤ Text4(61)=VFA3¤ Text4(62)=FPA1¤ Text4(63)=FPA2¤ Text4(64)=FPA3¤
         Text4(44)=DirA1# Text4(45)=DirA2# Text4(46)=DirA3# Text4(47)=QuaA1# Text4(48)=QuaA2# Text4(49)=QuaA3#
         Text4(50)=ImpA1# Text4(51)=ImpA2# Text4(52)=ImpA3# Text4(53)=TecA1# Text4(54)=TecA2# Text4(55)=TecA3#
         Text4(56)=OpeA1# Text4(57)=OpeA2# Text4(58)=OpeA3# Text4(65)=DipAssForm# Text4(66)=DipForm#
