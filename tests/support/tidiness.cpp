@@ -3,9 +3,11 @@
 #include "platform/controls/textbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -67,6 +69,29 @@ bool hasRoomForItsLimit(const TextBox *box)
     return box->fontMetrics().horizontalAdvance(QString(box->limit(), '0')) <= roomIn(box);
 }
 
+/// A push button keeps the style's margin and its frame on either side of its caption and icon.
+bool crampsItsCaption(const QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return false;
+    const QStyle *style = button->style();
+    const int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+        + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    int content = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull())
+        content += button->iconSize().width() + 4;
+    return button->width() < content + 2 * side;
+}
+
+/// A title bar shows the window's title in a bold font beside an icon and up to three buttons.
+bool cutsItsTitle(const QWidget *window)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int controls = 4 * QFontMetrics(bold).height() * 3 / 2;
+    return window->width() < QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + controls;
+}
+
 } // namespace
 
 bool showsWhole(const QLineEdit *box)
@@ -85,6 +110,8 @@ bool showsWhole(const QTableView *grid, const QModelIndex &cell)
 QStringList flawsOf(const QWidget *window)
 {
     QStringList flaws;
+    if (window->isWindow() && cutsItsTitle(window))
+        flaws << "too narrow for its title: " + window->windowTitle();
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
@@ -106,6 +133,8 @@ QStringList flawsOf(const QWidget *window)
                 flaws << QString("narrower than its %1 characters: ").arg(limited->limit()) + name;
         } else if (isClipped(widget)) {
             flaws << "clipped: " + name;
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget); button && crampsItsCaption(button)) {
+            flaws << "caption against the edges: " + name;
         }
     }
     return flaws;

@@ -18,6 +18,18 @@ QWidget *ownerFor(QWidget *parent)
     return parent ? parent->window() : nullptr;
 }
 
+/// A title bar shows its title in bold, beside an icon and up to three buttons, each two lines wide at most.
+void makeRoomForTitle(QDialog &dialog)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int title = metrics.horizontalAdvance(dialog.windowTitle()) + 4 * 2 * metrics.height();
+    // Its layout may own the minimum size, but not the size it opens at.
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), title), hint.height());
+}
+
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset = QMessageBox::Ok)
 {
@@ -57,6 +69,7 @@ QString input(QWidget *parent, const QString &prompt, const QString &title)
     QInputDialog dialog(ownerFor(parent));
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt);
+    makeRoomForTitle(dialog);
     return run(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
