@@ -1,5 +1,7 @@
 #include "platform/controls/prompts.h"
 
+#include "platform/controls/onscreen.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -78,6 +80,7 @@ int run(QDialog &dialog)
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
+    keepOnScreen(&dialog);
     const int result = dialog.exec();
     if (busy)
         QApplication::restoreOverrideCursor();

@@ -19,7 +19,8 @@ bool ask(QWidget *parent, const QString &text, const QString &title = {});
 /// The text typed; empty when cancelled.
 QString input(QWidget *parent, const QString &prompt, const QString &title = {});
 
-/// Runs any dialog under the arrow pointer, and hands the keyboard back to its owner afterwards.
+/// Runs any dialog under the arrow pointer and wholly on the screen, and hands the keyboard back to its owner
+/// afterwards.
 int run(QDialog &dialog);
 
 } // namespace velmora::prompts
