@@ -6,28 +6,37 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
-/// The frame that the window system draws around the window, or a likely one while it has not drawn any yet.
-QMargins frameOf(const QWidget *window)
+/// The frame that the window system has drawn around the window, once it has drawn one, or none at all.
+std::optional<QMargins> knownFrame(const QWidget *window)
 {
     const QWindow *native = window->windowHandle();
     if (native && (native->isExposed() || !native->frameMargins().isNull()))
         return native->frameMargins();
-    // A title bar of two lines of its bold font, and thin borders.
+    return std::nullopt;
+}
+
+/// A title bar of two lines of its bold font, and thin borders.
+QMargins likelyFrame()
+{
     QFont bold = QApplication::font("QMdiSubWindowTitleBar");
     bold.setBold(true);
     const int line = QFontMetrics(bold).height();
     return {line / 4, 2 * line, line / 4, line / 4};
 }
 
-void fit(QWidget *window, bool place)
+/// Shrinks the window to the free area of its screen and, once its frame is known, moves it onto that area. False
+/// while the frame is not known.
+bool fit(QWidget *window)
 {
     const QRect area = window->screen()->availableGeometry();
-    const QMargins frame = frameOf(window);
+    const std::optional<QMargins> known = knownFrame(window);
+    const QMargins frame = known.value_or(likelyFrame());
     const QSize size = window->size().boundedTo(area.size().shrunkBy(frame));
     if (size != window->size()) {
         if (window->minimumSize() == window->maximumSize())
@@ -35,13 +44,14 @@ void fit(QWidget *window, bool place)
         else
             window->resize(size);
     }
-    if (!place)
-        return;
+    if (!known)
+        return false;
     const QRect outer = QRect(window->geometry().topLeft(), size).marginsAdded(frame);
     const QPoint corner(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()),
         std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
     if (corner != outer.topLeft())
         window->move(corner);
+    return true;
 }
 
 /// Fits the window again once the window system has framed and placed it, and then goes.
@@ -59,15 +69,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_window && event->type() == QEvent::Show) {
-            fit(m_window, true);
-            if (QWindow *native = m_window->windowHandle(); native && !native->isExposed())
+            QWindow *native = m_window->windowHandle();
+            if (!fit(m_window) && native)
                 native->installEventFilter(this);
             else
                 deleteLater();
         } else if (watched != m_window && event->type() == QEvent::Expose
             && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            fit(m_window, true);
+            fit(m_window);
             deleteLater();
         }
         return false;
@@ -81,7 +91,7 @@ private:
 
 void keepOnScreen(QWidget *window)
 {
-    fit(window, false);
+    fit(window);
     new Keeper(window);
 }
 
