@@ -5,7 +5,8 @@
 class QDialog;
 class QWidget;
 
-/// Modal questions. Texts are plain, never markup; a box without a title of its own shows the application's.
+/// Modal questions. Texts are plain, never markup; a box without a title of its own shows the application's, and every
+/// box is wide enough for its title.
 namespace velmora::prompts {
 
 void inform(QWidget *parent, const QString &text, const QString &title = {});
