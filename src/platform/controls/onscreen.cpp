@@ -91,7 +91,9 @@ private:
 
 void keepOnScreen(QWidget *window)
 {
-    fit(window);
+    // One that has no size yet takes its own when shown; a size given now would keep it from doing so.
+    if (window->testAttribute(Qt::WA_Resized))
+        fit(window);
     new Keeper(window);
 }
 
