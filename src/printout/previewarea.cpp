@@ -77,9 +77,8 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     m_backdrop->setObjectName("PicZ");
     m_backdrop->setPalette(QColor(0x80, 0x80, 0x80));
     m_backdrop->setAutoFillBackground(true);
-    m_views[Small]->setGeometry({{fromTwips(2160), fromTwips(360)}, onScreen(printable * smallScale)});
-    m_views[Large]->setGeometry({{0, 0}, onScreen(paper * largeScale)});
-    ShowCurrentView(Small);
+    m_views[Small]->resize(onScreen(printable * smallScale));
+    m_views[Large]->resize(onScreen(paper * largeScale));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins({});
@@ -87,6 +86,8 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     layout->addWidget(m_backdrop, 0, 0);
     layout->addWidget(m_vertical, 0, 1);
     layout->addWidget(m_horizontal, 1, 0);
+    // Once the bars are in the layout: shown before, they would be windows of their own.
+    ShowCurrentView(Small);
 
     for (const View view : {Small, Large})
         connect(m_views[view], &PageView::clicked, this, [this, view] { emit viewClicked(view); });
