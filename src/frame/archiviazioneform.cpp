@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QScreen>
 
 namespace velmora {
 
@@ -52,7 +51,7 @@ ArchiviazioneForm::ArchiviazioneForm(Stato &stato, QWidget *parent)
 {
     setObjectName("ArchiviazioneForm");
     setWindowTitle("Archiviazione Formulario");
-    setFixedSize(fromTwips(9285, 7500).boundedTo(screen()->availableSize()));
+    setFixedSize(fromTwips(9285, 7500));
 
     auto *linea = new QFrame;
     linea->setObjectName("Line1");

@@ -7,12 +7,12 @@
 #include "frame/impostazioni.h"
 #include "frame/progetti.h"
 #include "platform/controls/events.h"
+#include "platform/controls/onscreen.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/workspace.h"
 
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
 
@@ -37,7 +37,8 @@ Velmora::Velmora(Stato &stato)
         [this] { MostraGuida(this, m_stato.CartellaProgramma); });
 
     LeggiImpostazioni(m_stato);
-    resize(fromTwips(9600, 8160).boundedTo(screen()->availableSize()));
+    resize(fromTwips(9600, 8160));
+    keepOnScreen(this);
 }
 
 void Velmora::closeEvent(QCloseEvent *event)

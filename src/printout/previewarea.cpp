@@ -77,9 +77,8 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     m_backdrop->setObjectName("PicZ");
     m_backdrop->setPalette(QColor(0x80, 0x80, 0x80));
     m_backdrop->setAutoFillBackground(true);
-    m_views[Small]->setGeometry({{fromTwips(2160), fromTwips(360)}, onScreen(printable * smallScale)});
-    m_views[Large]->setGeometry({{0, 0}, onScreen(paper * largeScale)});
-    ShowCurrentView(Small);
+    m_views[Small]->resize(onScreen(printable * smallScale));
+    m_views[Large]->resize(onScreen(paper * largeScale));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins({});
@@ -87,13 +86,13 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     layout->addWidget(m_backdrop, 0, 0);
     layout->addWidget(m_vertical, 0, 1);
     layout->addWidget(m_horizontal, 1, 0);
+    // Once the bars are in the layout: shown before, they would be windows of their own.
+    ShowCurrentView(Small);
 
     for (const View view : {Small, Large})
         connect(m_views[view], &PageView::clicked, this, [this, view] { emit viewClicked(view); });
-    connect(
-        m_horizontal, &QScrollBar::valueChanged, this, [this](int x) { m_currentView->move(-x, m_currentView->y()); });
-    connect(
-        m_vertical, &QScrollBar::valueChanged, this, [this](int y) { m_currentView->move(m_currentView->x(), -y); });
+    for (QScrollBar *bar : {m_horizontal, m_vertical})
+        connect(bar, &QScrollBar::valueChanged, this, &PreviewArea::placeCurrentView);
 }
 
 void PreviewArea::FormPreviewPage(const richtext::Page &page)
@@ -107,14 +106,34 @@ void PreviewArea::ShowCurrentView(View view)
     m_currentView = m_views[view];
     for (PageView *each : m_views)
         each->setVisible(each == m_currentView);
+    placeCurrentView();
 }
 
 void PreviewArea::resizeEvent(QResizeEvent *)
 {
-    // With a large font or a small window the usual range would not reach the far edges of the page.
-    const QSize hidden = m_views[Large]->size() - m_backdrop->size();
-    m_horizontal->setMaximum(std::max(usualScrollRange, hidden.width()));
-    m_vertical->setMaximum(std::max(usualScrollRange, hidden.height()));
+    placeCurrentView();
+}
+
+void PreviewArea::placeCurrentView()
+{
+    // From the whole area, not the grey part: that changes with the bars, and only later.
+    const QSize page = m_currentView->size();
+    const int barWidth = m_vertical->sizeHint().width();
+    const int barHeight = m_horizontal->sizeHint().height();
+    const bool tall = page.height() > height() - (page.width() > width() ? barHeight : 0);
+    const bool wide = page.width() > width() - (tall ? barWidth : 0);
+    const QSize room = size() - QSize(tall ? barWidth : 0, wide ? barHeight : 0);
+
+    // The bars go with the view in force; the usual range is kept, or widened to reach the far edges of the page.
+    const auto fit = [](QScrollBar *bar, bool needed, int length, int space) {
+        bar->setMaximum(needed ? std::max(usualScrollRange, length - space) : 0);
+        bar->setVisible(needed);
+        return needed ? -bar->value() : (space - length) / 2;
+    };
+    const QSignalBlocker quietHorizontally(m_horizontal);
+    const QSignalBlocker quietVertically(m_vertical);
+    m_currentView->move(
+        fit(m_horizontal, wide, page.width(), room.width()), fit(m_vertical, tall, page.height(), room.height()));
 }
 
 void PreviewArea::wheelEvent(QWheelEvent *event)

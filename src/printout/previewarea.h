@@ -30,7 +30,8 @@ private:
     richtext::Page m_page;
 };
 
-/// The grey area of the preview: a small and a large view of one page, of which the scroll bars move the one on show.
+/// The grey area of the preview: a small and a large view of one page. The one on show stands in the middle of the area
+/// along each side where it fits, and elsewhere a scroll bar moves it.
 class PreviewArea : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void placeCurrentView();
+
     QWidget *m_backdrop;
     std::array<PageView *, 2> m_views;
     PageView *m_currentView;

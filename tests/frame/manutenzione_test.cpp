@@ -30,6 +30,16 @@ TEST_F(Manutenzione, ANewFolderIsListedUnlessItExists)
     EXPECT_THAT(entries(), ElementsAre("2004", "Formulario.Mdb"));
 }
 
+TEST_F(Manutenzione, ItsInputBoxesShowTheirTitleAndPromptWhole)
+{
+    inArchiveWindow([&] {
+        for (const char *command : {"Command5", "Command3"}) {
+            expectDialog("QInputDialog", [&](QDialog &) { expectTidy(QString("input-") + command); });
+            click(command);
+        }
+    });
+}
+
 TEST_F(Manutenzione, ANameCannotLeadOutOfTheFolder)
 {
     inArchiveWindow([&] {

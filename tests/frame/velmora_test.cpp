@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTextBrowser>
 
 namespace velmora::test {
@@ -69,6 +70,31 @@ TEST_F(MainWindow, StartsEmptyAndShowsTheIntroductionAndTheHelp)
         EXPECT_TRUE(page.contains("Il punto vale soltanto a gruppi di tre cifre"));
         expectTidy("guida");
     });
+    press(Qt::Key_F1);
+}
+
+TEST_F(MainWindow, ItAndItsDialogsOpenWhollyOnTheScreenWithALargeFont)
+{
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    QApplication::setFont(QFont(usual.family(), 20));
+    restart();
+
+    const auto describe = [](const QRect &place) {
+        return QString("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    };
+    const QRect area = mainWindow().screen()->availableGeometry();
+    const auto onScreen = [&](const QWidget &window) {
+        EXPECT_TRUE(area.contains(window.frameGeometry()))
+            << qPrintable(window.objectName() + " at " + describe(window.frameGeometry()) + " on " + describe(area));
+    };
+    onScreen(mainWindow());
+    inArchiveWindow([&] {
+        onScreen(*QApplication::activeModalWidget());
+        expectTidy("archiviazione-grande");
+    });
+    menu("Introduzione");
+    expectDialog("Guida", [&](QDialog &help) { onScreen(help); });
     press(Qt::Key_F1);
 }
 

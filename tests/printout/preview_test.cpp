@@ -115,9 +115,8 @@ TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
     EXPECT_EQ(zoom(), "150 large");
 
     const QPoint placeOfSmall = find("Pic1")->pos();
-    find<QScrollBar>("HScroll1")->setValue(30);
     find<QScrollBar>("VScroll1")->setValue(500);
-    EXPECT_EQ(find("Pic2")->pos(), QPoint(-30, -500));
+    EXPECT_EQ(find("Pic2")->y(), -500);
     EXPECT_EQ(find("Pic1")->pos(), placeOfSmall);
 
     mainWindow().resize(mainWindow().width(), 250);
@@ -125,6 +124,37 @@ TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
     find("VScroll1")->setFocus();
     press(Qt::Key_End);
     EXPECT_LE(find("Pic2")->geometry().bottom(), find("PicZ")->height()) << "the foot of the page can be reached";
+}
+
+TEST_F(PreviewTest, ABarShowsOnlyWhereThePageDoesNotFitAndElsewhereThePageIsInTheMiddle)
+{
+    openOn(bandedPages(1));
+    // For each side, "-" or "|" when the page is in the middle of the grey area, else the bar on show or "?".
+    const auto look = [this](const char *view) {
+        const QRect page = find(view)->geometry();
+        const QSize area = find("PicZ")->size();
+        const auto across = [](bool bar, int before, int after, const char *middle, const char *scrolled) {
+            return bar ? scrolled : std::abs(before - after) <= 1 ? middle : "?";
+        };
+        return QString(across(isShown("HScroll1"), page.left(), area.width() - page.right() - 1, "-", "H"))
+            + across(isShown("VScroll1"), page.top(), area.height() - page.bottom() - 1, "|", "V");
+    };
+    EXPECT_EQ(look("Pic1"), "-|");
+    expectTidy("anteprima-intera-100");
+    click("Pic1");
+    EXPECT_EQ(look("Pic2"), "-V");
+    expectTidy("anteprima-intera-150");
+
+    mainWindow().resize(500, 400);
+    settle();
+    EXPECT_EQ(look("Pic2"), "HV");
+    find<QScrollBar>("HScroll1")->setValue(30);
+    EXPECT_EQ(find("Pic2")->x(), -30);
+    click("Pic2");
+    EXPECT_EQ(look("Pic1"), "-V");
+    mainWindow().showMaximized();
+    settle();
+    EXPECT_EQ(look("Pic1"), "-|");
 }
 
 TEST_F(PreviewTest, LabelsPreviewAndTheChosenPaperAgreeOnTheMargins)

@@ -1,5 +1,7 @@
 #include "support/dialogs.h"
 
+#include "support/tidiness.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
@@ -42,6 +44,8 @@ void Dialogs::expectMessage(const QString &text, QMessageBox::StandardButton ans
             && (title.isEmpty() || box->windowTitle() == title);
     };
     m_expected.push_back({text, matches, [=](QDialog &dialog) {
+                              for (const QString &flaw : flawsOf(&dialog))
+                                  ADD_FAILURE() << (text + ": " + flaw).toStdString();
                               QTest::mouseClick(static_cast<QMessageBox &>(dialog).button(answer), Qt::LeftButton);
                           }});
 }
@@ -53,6 +57,8 @@ void Dialogs::expectInput(const QString &prompt, const std::optional<QString> &r
         return box && box->labelText() == prompt;
     };
     m_expected.push_back({prompt, matches, [=](QDialog &dialog) {
+                              for (const QString &flaw : flawsOf(&dialog))
+                                  ADD_FAILURE() << (prompt + ": " + flaw).toStdString();
                               auto *line = dialog.findChild<QLineEdit *>();
                               QTest::keyClicks(line, reply.value_or(QString()));
                               QTest::keyClick(line, reply ? Qt::Key_Return : Qt::Key_Escape);

@@ -3,10 +3,12 @@
 #include "platform/controls/textbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -138,6 +140,29 @@ bool isWiderThanItsLimit(const TextBox *box)
     return box->width() > std::max(room + 8, fixed);
 }
 
+/// A push button keeps the style's margin and its frame on either side of its caption and icon.
+bool crampsItsCaption(const QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return false;
+    const QStyle *style = button->style();
+    const int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+        + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    int content = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull())
+        content += button->iconSize().width() + 4;
+    return button->width() < content + 2 * side;
+}
+
+/// A title bar shows the window's title in a bold font beside an icon and up to three buttons.
+bool cutsItsTitle(const QWidget *window)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int controls = 4 * QFontMetrics(bold).height() * 3 / 2;
+    return window->width() < QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + controls;
+}
+
 } // namespace
 
 bool showsWhole(const QLineEdit *box)
@@ -156,6 +181,8 @@ bool showsWhole(const QTableView *grid, const QModelIndex &cell)
 QStringList flawsOf(const QWidget *window)
 {
     QStringList flaws;
+    if (window->isWindow() && cutsItsTitle(window))
+        flaws << "too narrow for its title: " + window->windowTitle();
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
@@ -179,6 +206,8 @@ QStringList flawsOf(const QWidget *window)
                 flaws << QString("wider than its %1 characters: ").arg(limited->limit()) + name;
         } else if (isClipped(widget)) {
             flaws << "clipped: " + name;
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget); button && crampsItsCaption(button)) {
+            flaws << "caption against the edges: " + name;
         }
     }
     return flaws + misaligned(window);

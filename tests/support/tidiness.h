@@ -10,7 +10,8 @@ class QWidget;
 namespace velmora::test {
 
 /// What is wrong with the look of a window as it stands: a page that scrolls, a control without the room it needs, a
-/// figure (a right-aligned box or cell) cut short.
+/// button whose caption meets its edges, a figure (a right-aligned box or cell) cut short, a title bar too narrow for
+/// its title.
 QStringList flawsOf(const QWidget *window);
 
 /// The box or cell has room for all of its text.

@@ -23,6 +23,21 @@ Button::Button(const QString &name, const QString &caption, const std::function<
     on(this, &QPushButton::clicked, this, handler);
 }
 
+QSize Button::sizeHint() const
+{
+    // Styles count their button margin once for both sides, which leaves the caption against the frame.
+    QSize hint = QPushButton::sizeHint();
+    if (text().isEmpty())
+        return hint;
+    const int side = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this)
+        + style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    int content = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    if (!icon().isNull())
+        content += iconSize().width() + 4;
+    hint.setWidth(std::max(hint.width(), content + 2 * side));
+    return hint;
+}
+
 void Button::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

@@ -8,13 +8,17 @@
 
 namespace velmora {
 
-/// A push button whose handler may throw. Enter presses it while it has the focus.
+/// A push button whose handler may throw. Enter presses it while it has the focus. Its caption keeps the style's
+/// margin clear of the frame on either side.
 class Button : public QPushButton
 {
     Q_OBJECT
 
 public:
     Button(const QString &name, const QString &caption, const std::function<void()> &handler);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     /// A double click then counts as one click.
     void ignoreDoubleClicks() { m_ignoresDoubleClicks = true; }

@@ -1,6 +1,9 @@
 #include "platform/controls/prompts.h"
 
+#include "platform/controls/onscreen.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -18,12 +21,24 @@ QWidget *ownerFor(QWidget *parent)
     return parent ? parent->window() : nullptr;
 }
 
+/// What a title bar needs: the title in bold, beside an icon and up to three buttons, each two lines wide at most.
+int titleBarWidth(const QDialog &dialog)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(dialog.windowTitle()) + 4 * 2 * metrics.height();
+}
+
 int show(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &title,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset = QMessageBox::Ok)
 {
     QMessageBox box(icon, titleOr(title), text, buttons, ownerFor(parent));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
+    // The box sets its own size from its layout, and leaves its title too little room.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
     return run(box);
 }
 
@@ -57,6 +72,9 @@ QString input(QWidget *parent, const QString &prompt, const QString &title)
     QInputDialog dialog(ownerFor(parent));
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt);
+    // Its layout owns the minimum size, but not the size it opens at.
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), titleBarWidth(dialog)), hint.height());
     return run(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -65,6 +83,7 @@ int run(QDialog &dialog)
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
+    keepOnScreen(&dialog);
     const int result = dialog.exec();
     if (busy)
         QApplication::restoreOverrideCursor();

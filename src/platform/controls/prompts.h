@@ -5,7 +5,8 @@
 class QDialog;
 class QWidget;
 
-/// Modal questions. Texts are plain, never markup; a box without a title of its own shows the application's.
+/// Modal questions. Texts are plain, never markup; a box without a title of its own shows the application's, and every
+/// box is wide enough for its title.
 namespace velmora::prompts {
 
 void inform(QWidget *parent, const QString &text, const QString &title = {});
@@ -19,7 +20,8 @@ bool ask(QWidget *parent, const QString &text, const QString &title = {});
 /// The text typed; empty when cancelled.
 QString input(QWidget *parent, const QString &prompt, const QString &title = {});
 
-/// Runs any dialog under the arrow pointer, and hands the keyboard back to its owner afterwards.
+/// Runs any dialog under the arrow pointer and wholly on the screen, and hands the keyboard back to its owner
+/// afterwards.
 int run(QDialog &dialog);
 
 } // namespace velmora::prompts
