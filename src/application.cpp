@@ -3,6 +3,7 @@
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
 #include "platform/controls/heldkeys.h"
+#include "platform/controls/tabkeys.h"
 #include "platform/controls/wheel.h"
 #include "platform/controls/workspace.h"
 #include "platform/system/files.h"
@@ -28,6 +29,7 @@ void setUpQt()
         QApplication::installTranslator(italian);
     keepHeldKeysToOnePress();
     keepTheWheelToTheFocus();
+    turnTabsByCtrlPageKeys();
 }
 
 Application::Application(const QString &programFile)
