@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include <numbers>
 
@@ -24,7 +25,8 @@ QScrollBar *scrollBar(const QString &name, Qt::Orientation orientation, int page
     bar->setRange(0, usualScrollRange);
     bar->setSingleStep(10);
     bar->setPageStep(pageStep);
-    bar->setFocusPolicy(Qt::StrongFocus);
+    // The keys go to the page itself, which moves the bars.
+    bar->setFocusPolicy(Qt::NoFocus);
     return bar;
 }
 
@@ -81,8 +83,10 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     m_views[Large]->setGeometry({{0, 0}, onScreen(paper * largeScale)});
     ShowCurrentView(Small);
 
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins({});
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    layout->setContentsMargins(frame, frame, frame, frame);
     layout->setSpacing(0);
     layout->addWidget(m_backdrop, 0, 0);
     layout->addWidget(m_vertical, 0, 1);
@@ -115,6 +119,36 @@ void PreviewArea::resizeEvent(QResizeEvent *)
     const QSize hidden = m_views[Large]->size() - m_backdrop->size();
     m_horizontal->setMaximum(std::max(usualScrollRange, hidden.width()));
     m_vertical->setMaximum(std::max(usualScrollRange, hidden.height()));
+}
+
+void PreviewArea::paintEvent(QPaintEvent *)
+{
+    // Framed as a box, which shows whether the keys scroll the page.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+}
+
+void PreviewArea::keyPressEvent(QKeyEvent *event)
+{
+    using enum QAbstractSlider::SliderAction;
+    const struct
+    {
+        int key;
+        QScrollBar *bar;
+        QAbstractSlider::SliderAction action;
+    } moves[] = {{Qt::Key_Left, m_horizontal, SliderSingleStepSub}, {Qt::Key_Right, m_horizontal, SliderSingleStepAdd},
+        {Qt::Key_Up, m_vertical, SliderSingleStepSub}, {Qt::Key_Down, m_vertical, SliderSingleStepAdd},
+        {Qt::Key_PageUp, m_vertical, SliderPageStepSub}, {Qt::Key_PageDown, m_vertical, SliderPageStepAdd},
+        {Qt::Key_Home, m_vertical, SliderToMinimum}, {Qt::Key_End, m_vertical, SliderToMaximum}};
+    for (const auto &move : moves) {
+        if (event->key() == move.key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            move.bar->triggerAction(move.action);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreviewArea::wheelEvent(QWheelEvent *event)

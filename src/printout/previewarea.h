@@ -31,6 +31,7 @@ private:
 };
 
 /// The grey area of the preview: a small and a large view of one page, of which the scroll bars move the one on show.
+/// It takes the focus, and the arrows, Page Up and Down, Home and End move the bars.
 class PreviewArea : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -122,9 +123,21 @@ TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
 
     mainWindow().resize(mainWindow().width(), 250);
     settle();
-    find("VScroll1")->setFocus();
+    // The keys scroll the page itself; the bars take no focus of their own.
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 12; ++i) {
+        press(Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QWidget *page = find("PicZ")->parentWidget();
+    EXPECT_TRUE(reached.contains(page));
+    EXPECT_FALSE(reached.contains(find("HScroll1")) || reached.contains(find("VScroll1")));
+    page->setFocus(Qt::TabFocusReason);
     press(Qt::Key_End);
     EXPECT_LE(find("Pic2")->geometry().bottom(), find("PicZ")->height()) << "the foot of the page can be reached";
+    press(Qt::Key_Right);
+    press(Qt::Key_Home);
+    EXPECT_EQ(find("Pic2")->pos(), QPoint(-40, 0));
 }
 
 TEST_F(PreviewTest, LabelsPreviewAndTheChosenPaperAgreeOnTheMargins)
