@@ -2,6 +2,7 @@
 
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
+#include "platform/controls/focusstyle.h"
 #include "platform/controls/heldkeys.h"
 #include "platform/controls/tabkeys.h"
 #include "platform/controls/wheel.h"
@@ -27,6 +28,7 @@ void setUpQt()
     auto *italian = new QTranslator(qApp);
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
+    showWhereTheKeysGo();
     keepHeldKeysToOnePress();
     keepTheWheelToTheFocus();
     turnTabsByCtrlPageKeys();
