@@ -97,7 +97,7 @@ TEST_F(MainWindow, AltSAlwaysSelectsAProject)
     }
 }
 
-// F10 lights the first title as Alt does; the arrows and Enter go on from there, and Escape gives the keys back.
+// F10 lights the first title as Alt does; the arrows and Enter go on from there, and Escape or F10 give the keys back.
 TEST_F(MainWindow, F10LeadsIntoTheMenusAndEscapeOutOfThem)
 {
     openProject(addProject());
@@ -124,6 +124,10 @@ TEST_F(MainWindow, F10LeadsIntoTheMenusAndEscapeOutOfThem)
     EXPECT_TRUE(lit());
     expectTidy("menu-walked");
     press(Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(focusedControl(), typing);
+    press(Qt::Key_F10);
+    press(Qt::Key_F10);
     EXPECT_EQ(bar->activeAction(), nullptr);
     EXPECT_EQ(focusedControl(), typing);
 
