@@ -2,7 +2,9 @@
 
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
+#include "platform/controls/focusstyle.h"
 #include "platform/controls/heldkeys.h"
+#include "platform/controls/tabkeys.h"
 #include "platform/controls/wheel.h"
 #include "platform/controls/workspace.h"
 #include "platform/system/files.h"
@@ -26,8 +28,10 @@ void setUpQt()
     auto *italian = new QTranslator(qApp);
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
+    showWhereTheKeysGo();
     keepHeldKeysToOnePress();
     keepTheWheelToTheFocus();
+    turnTabsByCtrlPageKeys();
 }
 
 Application::Application(const QString &programFile)

@@ -7,6 +7,7 @@
 #include "frame/impostazioni.h"
 #include "frame/progetti.h"
 #include "platform/controls/events.h"
+#include "platform/controls/menukeys.h"
 #include "platform/controls/onscreen.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/twips.h"
@@ -87,6 +88,7 @@ void Velmora::CreaMenu()
 
     comando(menuBar(), "Uscita", "&Uscita", [this] { Esci(); });
     menuBar()->installEventFilter(this);
+    openMenusByF10(menuBar());
 }
 
 void Velmora::ElencaFinestre(QMenu *menu)

@@ -80,6 +80,8 @@ Preview::Preview(const Stato &stato)
     layout->addLayout(makeToolbar());
     layout->addWidget(makeMarginStrip());
     layout->addWidget(m_area, 1);
+    // Made first, the page would come first in the Tab order too.
+    setTabOrder(findChild<QWidget *>("cmdClose"), m_area);
 
     connect(m_pageList, &QComboBox::currentIndexChanged, this, &Preview::showPage);
     connect(m_zoom, &QComboBox::currentIndexChanged, this,

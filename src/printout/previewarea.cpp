@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include <numbers>
 
@@ -24,7 +25,8 @@ QScrollBar *scrollBar(const QString &name, Qt::Orientation orientation, int page
     bar->setRange(0, usualScrollRange);
     bar->setSingleStep(10);
     bar->setPageStep(pageStep);
-    bar->setFocusPolicy(Qt::StrongFocus);
+    // The keys go to the page itself, which moves the bars.
+    bar->setFocusPolicy(Qt::NoFocus);
     return bar;
 }
 
@@ -80,8 +82,10 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     m_views[Small]->resize(onScreen(printable * smallScale));
     m_views[Large]->resize(onScreen(paper * largeScale));
 
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins({});
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    layout->setContentsMargins(frame, frame, frame, frame);
     layout->setSpacing(0);
     layout->addWidget(m_backdrop, 0, 0);
     layout->addWidget(m_vertical, 0, 1);
@@ -116,13 +120,14 @@ void PreviewArea::resizeEvent(QResizeEvent *)
 
 void PreviewArea::placeCurrentView()
 {
-    // From the whole area, not the grey part: that changes with the bars, and only later.
+    // From the whole area within the frame, not the grey part: that changes with the bars, and only later.
+    const QSize area = contentsRect().size().shrunkBy(layout()->contentsMargins());
     const QSize page = m_currentView->size();
     const int barWidth = m_vertical->sizeHint().width();
     const int barHeight = m_horizontal->sizeHint().height();
-    const bool tall = page.height() > height() - (page.width() > width() ? barHeight : 0);
-    const bool wide = page.width() > width() - (tall ? barWidth : 0);
-    const QSize room = size() - QSize(tall ? barWidth : 0, wide ? barHeight : 0);
+    const bool tall = page.height() > area.height() - (page.width() > area.width() ? barHeight : 0);
+    const bool wide = page.width() > area.width() - (tall ? barWidth : 0);
+    const QSize room = area - QSize(tall ? barWidth : 0, wide ? barHeight : 0);
 
     // The bars go with the view in force; the usual range is kept, or widened to reach the far edges of the page.
     const auto fit = [](QScrollBar *bar, bool needed, int length, int space) {
@@ -134,6 +139,36 @@ void PreviewArea::placeCurrentView()
     const QSignalBlocker quietVertically(m_vertical);
     m_currentView->move(
         fit(m_horizontal, wide, page.width(), room.width()), fit(m_vertical, tall, page.height(), room.height()));
+}
+
+void PreviewArea::paintEvent(QPaintEvent *)
+{
+    // Framed as a box, which shows whether the keys scroll the page.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+}
+
+void PreviewArea::keyPressEvent(QKeyEvent *event)
+{
+    using enum QAbstractSlider::SliderAction;
+    const struct
+    {
+        int key;
+        QScrollBar *bar;
+        QAbstractSlider::SliderAction action;
+    } moves[] = {{Qt::Key_Left, m_horizontal, SliderSingleStepSub}, {Qt::Key_Right, m_horizontal, SliderSingleStepAdd},
+        {Qt::Key_Up, m_vertical, SliderSingleStepSub}, {Qt::Key_Down, m_vertical, SliderSingleStepAdd},
+        {Qt::Key_PageUp, m_vertical, SliderPageStepSub}, {Qt::Key_PageDown, m_vertical, SliderPageStepAdd},
+        {Qt::Key_Home, m_vertical, SliderToMinimum}, {Qt::Key_End, m_vertical, SliderToMaximum}};
+    for (const auto &move : moves) {
+        if (event->key() == move.key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            move.bar->triggerAction(move.action);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreviewArea::wheelEvent(QWheelEvent *event)

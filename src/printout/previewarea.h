@@ -31,7 +31,8 @@ private:
 };
 
 /// The grey area of the preview: a small and a large view of one page. The one on show stands in the middle of the area
-/// along each side where it fits, and elsewhere a scroll bar moves it.
+/// along each side where it fits, and elsewhere a scroll bar moves it. It takes the focus, and the arrows, Page Up and
+/// Down, Home and End move the bars.
 class PreviewArea : public QWidget
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QTextBrowser>
@@ -120,6 +121,49 @@ TEST_F(MainWindow, AltSAlwaysSelectsAProject)
         press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(currentWindow(), "Sezione1Form");
     }
+}
+
+// F10 lights the first title as Alt does; the arrows and Enter go on from there, and Escape or F10 give the keys back.
+TEST_F(MainWindow, F10LeadsIntoTheMenusAndEscapeOutOfThem)
+{
+    openProject(addProject());
+    const QString typing = focusedControl();
+    QMenuBar *bar = mainWindow().menuBar();
+    const auto lit = [bar] {
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        const QImage title = bar->grab(bar->actionGeometry(bar->activeAction())).toImage();
+        for (int y = 0; y < title.height(); ++y) {
+            for (int x = 0; x < title.width(); ++x) {
+                if (title.pixelColor(x, y) == highlight)
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    press(Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->objectName(), "Archiviazione");
+    EXPECT_TRUE(lit());
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction()->menu()->objectName(), "GestSezioni");
+    EXPECT_TRUE(lit());
+    expectTidy("menu-walked");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(focusedControl(), typing);
+    press(Qt::Key_F10);
+    press(Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(focusedControl(), typing);
+
+    press(Qt::Key_F10);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(currentWindow(), "Sezione2Form");
 }
 
 TEST_F(MainWindow, ACancelledPrintRequestStaysPending)

@@ -7,6 +7,7 @@
 #include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -119,11 +120,24 @@ TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
     EXPECT_EQ(find("Pic2")->y(), -500);
     EXPECT_EQ(find("Pic1")->pos(), placeOfSmall);
 
-    mainWindow().resize(mainWindow().width(), 250);
+    mainWindow().resize(500, 250);
     settle();
-    find("VScroll1")->setFocus();
+    // The keys scroll the page itself; the bars take no focus of their own.
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 12; ++i) {
+        press(Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QWidget *page = find("PicZ")->parentWidget();
+    EXPECT_TRUE(reached.contains(page));
+    EXPECT_FALSE(reached.contains(find("HScroll1")) || reached.contains(find("VScroll1")));
+    page->setFocus(Qt::TabFocusReason);
     press(Qt::Key_End);
     EXPECT_LE(find("Pic2")->geometry().bottom(), find("PicZ")->height()) << "the foot of the page can be reached";
+    const int across = find("Pic2")->x();
+    press(Qt::Key_Right);
+    press(Qt::Key_Home);
+    EXPECT_EQ(find("Pic2")->pos(), QPoint(across - find<QScrollBar>("HScroll1")->singleStep(), 0));
 }
 
 TEST_F(PreviewTest, ABarShowsOnlyWhereThePageDoesNotFitAndElsewhereThePageIsInTheMiddle)

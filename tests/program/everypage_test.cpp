@@ -67,5 +67,26 @@ TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)
     });
 }
 
+// Tab reaches the way on from every page, Space or Enter takes it, and the focus always lands on a control in sight.
+TEST_F(EveryPage, CanBeWalkedWithTheKeysAlone)
+{
+    openProject(1);
+    for (int page = 1;; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " in " << qPrintable(currentWindow()));
+        const bool actions = currentWindow() == "Sezione4Form" && isShown("List1(2)");
+        QWidget *wayOn = actions ? find("List1(2)") : arrow("Avanti");
+        if (!wayOn)
+            break;
+        for (int i = 0; i < 200 && QApplication::focusWidget() != wayOn; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wayOn);
+        press(actions ? Qt::Key_Return : Qt::Key_Space);
+        const QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->isVisible() && !focused->objectName().isEmpty()) << focused->metaObject()->className();
+    }
+    EXPECT_EQ(currentWindow(), "Sezione4Form");
+}
+
 } // namespace
 } // namespace velmora::test

@@ -5,6 +5,7 @@ namespace velmora::test {
 namespace {
 
 constexpr QPoint firstMenuEntry(30, 10);
+constexpr QPoint pageCount(521, 64);
 
 } // namespace
 
@@ -45,7 +46,8 @@ int RealProgram::openPreview()
     turnTo("Imposta.*");
     press("Return");
     turnToProject();
-    press("Tab");
+    click(pageCount); // a locked box, which Tab passes by
+    press("ctrl+a");
     return copy(R"(Tot\. \d+ pagine)").section(' ', 1, 1).toInt();
 }
 

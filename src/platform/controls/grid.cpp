@@ -95,10 +95,17 @@ bool Grid::focusNextPrevChild(bool forward)
     return QTableView::focusNextPrevChild(forward);
 }
 
+// Shift+Tab comes in where Tab would have left: at the last cell of the first row that is blank to the end.
 void Grid::focusInEvent(QFocusEvent *event)
 {
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    if (event->reason() == Qt::TabFocusReason) {
         setCurrentIndex(nextEditable(0, 1));
+    } else if (event->reason() == Qt::BacktabFocusReason) {
+        int row = 0;
+        while (row < rowCount() - 1 && !isBlankFrom(row))
+            ++row;
+        setCurrentIndex(nextEditable((row + 1) * m_model->columnCount() - 1, -1));
+    }
     QTableView::focusInEvent(event);
 }
 

@@ -51,12 +51,15 @@ const QWidget *childWindowOf(const QWidget *widget)
     return widget;
 }
 
-void greyWhenReadOnly(QWidget *box, bool readOnly)
+/// Grey, and out of the Tab order. A click still focuses it, so that it ends the entry in another box and its text
+/// can be selected and copied.
+void lockWhenReadOnly(QWidget *box, bool readOnly)
 {
     QPalette colors;
     if (readOnly)
         colors.setColor(QPalette::Base, colors.color(QPalette::Window));
     box->setPalette(colors);
+    box->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 /// A tab, or any character that ends a line or a paragraph.
@@ -219,7 +222,7 @@ void TextBox::showAsUnderstood()
 void TextBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ReadOnlyChange)
-        greyWhenReadOnly(this, isReadOnly());
+        lockWhenReadOnly(this, isReadOnly());
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitToLimit();
     QLineEdit::changeEvent(event);
@@ -263,7 +266,7 @@ QSize MemoBox::minimumSizeHint() const
 void MemoBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ReadOnlyChange)
-        greyWhenReadOnly(this, isReadOnly());
+        lockWhenReadOnly(this, isReadOnly());
     QPlainTextEdit::changeEvent(event);
 }
 

@@ -8,7 +8,8 @@
 namespace velmora {
 
 /// A one-line box. Its limit (0 for none) binds typing and pasting only: setText() never cuts a stored text. What the
-/// user brings in stays on one line: a tab or a line break becomes a blank.
+/// user brings in stays on one line: a tab or a line break becomes a blank. Read-only, it is grey and Tab passes it by,
+/// but a click still focuses it.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -59,7 +60,7 @@ private:
     bool m_validating = false;
 };
 
-/// A box of several lines, with the same kind of limit. Tab leaves it.
+/// A box of several lines, with the same kind of limit, and locked as a one-line box is. Tab leaves it.
 class MemoBox : public QPlainTextEdit
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 namespace velmora {
 
@@ -76,6 +77,12 @@ Workspace::Workspace()
     new DropGuard(this);
     setOption(DontMaximizeSubWindowOnActivation);
     connect(this, &QMdiArea::subWindowActivated, this, &Workspace::followUser);
+    for (const bool next : {true, false}) {
+        auto *keys = new QShortcut(next ? Qt::CTRL | Qt::Key_F6 : Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this);
+        keys->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(
+            keys, &QShortcut::activated, this, [this, next] { guarded(this, [this, next] { switchWindow(next); }); });
+    }
 }
 
 Workspace::~Workspace()
@@ -229,6 +236,18 @@ void Workspace::discard(ChildWindow *window)
     frame->hide();
     frame->deleteLater();
     window->disconnect(this);
+}
+
+void Workspace::switchWindow(bool next)
+{
+    ChildWindow *left = m_current;
+    if (!left || m_recent.size() < 2)
+        return;
+    open((next ? m_recent[m_recent.size() - 2] : m_recent.first())->objectName());
+    if (next) {
+        m_recent.move(m_recent.indexOf(left), 0);
+        frameOf(left)->lower();
+    }
 }
 
 void Workspace::followUser(QMdiSubWindow *frame)

@@ -11,6 +11,7 @@ namespace velmora {
 /// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
 /// activation also follows the application's focus, so it serves only to notice the user's choice of a window.
 /// The current window is the one in front, with the keys: no other stays over it, and a window behind takes no drop.
+/// Ctrl+F6 sends it to the back and brings forward the one behind it; Ctrl+Shift+F6 brings forward the one at the back.
 class Workspace : public QMdiArea
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     void bringToFront(ChildWindow *window);
     void discard(ChildWindow *window);
     void followUser(QMdiSubWindow *frame);
+    void switchWindow(bool next);
 
     QHash<QString, Factory> m_factories;
     QList<ChildWindow *> m_windows;

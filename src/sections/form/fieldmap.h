@@ -54,8 +54,8 @@ public:
     /// True during load() and clear(), for a handler that answers to the user alone.
     bool isFilling() const { return m_filling; }
 
-    /// Locked controls take no input. The boxes can still take the focus, so that a click on one ends the entry of a
-    /// new record's name and the user can type on.
+    /// Locked controls take no input, and Tab passes them by. A click still focuses a box, so that it ends the entry of
+    /// a new record's name and the user can type on.
     void setLocked(bool locked);
     /// Gives every one-line box this validation.
     void setValidation(const std::function<bool()> &validation);

@@ -45,13 +45,17 @@ void focusFirstControl(QWidget *page)
     }
 }
 
-/// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box.
-void focusArrow(const QWidget *page, const QString &meaning)
+/// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box. False when
+/// the page has no such arrow.
+bool focusArrow(const QWidget *page, const QString &meaning)
 {
     for (Button *button : page->findChildren<Button *>(Qt::FindDirectChildrenOnly)) {
-        if (button->accessibleName() == meaning && !button->isHidden())
+        if (button->accessibleName() == meaning && !button->isHidden()) {
             button->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace
@@ -101,10 +105,8 @@ void Pages::turnTo(int page)
         m_shown->hide();
     m_shown = next;
     m_shown->show();
-    if (arrow.isEmpty())
+    if (arrow.isEmpty() || !focusArrow(m_shown, arrow))
         focusFirstControl(m_shown);
-    else
-        focusArrow(m_shown, arrow);
 }
 
 QLayout *Pages::arrowBar(Arrows arrows)

@@ -151,6 +151,21 @@ TEST_F(GridEditing, TabWalksTheEditableCellsAndLeavesAtEitherEnd)
     type("\tn\t");
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(content(), "first|x|| second|b|Noleggio|");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(cursor(), QPoint(2, 1)) << "back in at the last cell";
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+// Shift+Tab comes in where Tab would have left: at the end of the first blank row, not of every blank row below.
+TEST_F(GridEditing, ShiftTabComesInAtTheLastCellOfTheEntries)
+{
+    for (const auto &[rows, last] :
+        {std::pair(QList<QStringList>{{"first", "a"}, {}, {}}, QPoint(2, 1)), {{{}, {}}, QPoint(2, 0)}}) {
+        grid->setRows(rows);
+        after->setFocus();
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(cursor(), last) << rows.size();
+    }
 }
 
 TEST_F(GridEditing, NewRowsDropAnEditUnderWay)

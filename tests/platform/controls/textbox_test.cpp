@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace velmora::test {
 namespace {
@@ -78,6 +80,38 @@ TYPED_TEST(AnyBox, AUnicodeLineOrParagraphSeparatorIsALineBreakToo)
     TypeParam box("box");
     this->paste(box, QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c");
     EXPECT_EQ(box.text(), memo ? "a\nb\nc" : "a b c");
+}
+
+// A locked box, such as a total, is there to be read and copied: the mouse reaches it, the Tab key passes it by.
+TYPED_TEST(AnyBox, ALockedBoxIsLeftOutOfTheTabOrderButTakesAClick)
+{
+    QWidget window;
+    auto *before = new QLineEdit;
+    auto *box = new TypeParam("box");
+    auto *after = new QLineEdit;
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *control : std::initializer_list<QWidget *>{before, box, after})
+        layout->addWidget(control);
+    window.show();
+    window.activateWindow();
+    Session::settle();
+    const auto tabFrom = [](QWidget *control, bool forward) {
+        control->setFocus();
+        QTest::keyClick(control, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return QApplication::focusWidget();
+    };
+
+    box->setReadOnly(true);
+    EXPECT_EQ(tabFrom(before, true), after);
+    EXPECT_EQ(tabFrom(after, false), before);
+    QWidget *surface = box;
+    if constexpr (std::is_same_v<TypeParam, MemoBox>)
+        surface = box->viewport();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    box->setReadOnly(false);
+    EXPECT_EQ(tabFrom(before, true), box);
 }
 
 TEST(TextBox, TheKeypadTypesTheRegionalDecimalSign)

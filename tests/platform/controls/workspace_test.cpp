@@ -125,5 +125,34 @@ TEST_F(ChildWindows, AWindowThatFailedToLoadNeverSaves)
     EXPECT_EQ(events(), "deactivate B, load C, unload A, unload B");
 }
 
+// As on the desktop where the program began: each press sends the window in front to the back.
+TEST_F(ChildWindows, CtrlF6GoesRoundTheWindowsAndCtrlShiftF6Back)
+{
+    m_workspace.open("C");
+    events();
+    const auto next = [this] { press(Qt::Key_F6, Qt::ControlModifier); };
+    const auto previous = [this] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); };
+    next();
+    EXPECT_EQ(events(), "deactivate C, activate B");
+    next();
+    EXPECT_EQ(events(), "deactivate B, activate A");
+    next();
+    EXPECT_EQ(events(), "deactivate A, activate C");
+    previous();
+    EXPECT_EQ(events(), "deactivate C, activate A");
+    previous();
+    EXPECT_EQ(events(), "deactivate A, activate B");
+    EXPECT_EQ(m_workspace.activeSubWindow(), frameOf("B"));
+
+    m_failing = "deactivate B";
+    expectMessage("guasto");
+    next();
+    EXPECT_EQ(events(), "deactivate B");
+    EXPECT_EQ(currentWindow(), "B");
+    m_failing.clear();
+    next();
+    EXPECT_EQ(events(), "deactivate B, activate A");
+}
+
 } // namespace
 } // namespace velmora::test

@@ -109,8 +109,8 @@ TEST_F(Sezione4, OnlyAnAttachmentWithoutANumberIsLeftOutAndTabLeavesTheGrowingLi
 {
     choose("List1(1)", 0);
     click("ButTotaleGenerale");
-    EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("|"));
-    type("\t\t\t\t\t1\tStatuto\t\tSenza numero\t-3\tNegativo\t4\t\t\t\t");
+    EXPECT_EQ(focusedControl(), "VSFlexGrid3") << "past the locked totals";
+    type("1\tStatuto\t\tSenza numero\t-3\tNegativo\t4\t\t\t\t");
     EXPECT_EQ(focusedControl(), "Command1(10)");
     menu("Sezione4");
     EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("1|Statuto", "4|", "|"));
