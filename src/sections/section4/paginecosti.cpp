@@ -40,10 +40,11 @@ Items Destinatari(VistaScheda &v)
         heading("A -  Spese per i Destinatari dell'azione"),
         Riquadro(v, "Destinatari", Indennita, "Text2"),
         row({
-            frame({}, "Assicurazione",
+            // As tall as its three boxes, not as the grids beside it.
+            column({frame({}, "Assicurazione",
                 {v.Casella("Text1(0)", "Assicurazione INAIL", "INAIL").above(),
                     v.Casella("Text1(1)", "Assicurazione in itinere", "AssItinere").above(),
-                    v.Somma("Text3", "Totale", &Totali::assicurazioni).above()}),
+                    v.Somma("Text3", "Totale", &Totali::assicurazioni).above()})}),
             frame({}, "Residenzialità",
                 {SottoRiquadro(v, "Viaggi", ViaggiDestinatari, "Text4"),
                     SottoRiquadro(v, "Vitto", VittoDestinatari, "Text5"),
@@ -106,33 +107,30 @@ Items Materiali(VistaScheda &v)
 
 Items SpeseGenerali(VistaScheda &v)
 {
+    const Items sinistra = {
+        v.Casella("Text1(12)", "Immobili", "Immobili"),
+        v.Casella("Text1(13)", "Manutenzione", "Manutenzione"),
+        v.Casella("Text1(14)", "Condizionamento", "Riscaldamento"),
+        v.Casella("Text1(15)", "Energia Elettrica", "Energia"),
+        v.Casella("Text1(16)", "Spese Telefoniche", "Telefono"),
+        v.Casella("Text1(17)", "Spese Postali", "Posta"),
+        v.Casella("Text1(18)", "Cancelleria Segreteria", "Cancelleria"),
+    };
+    const Items destra = {
+        v.Casella("Text1(19)", "Perizie Tecniche", "Perizie"),
+        v.Casella("Text1(20)", "Assicurazione", "Assicurazioni"),
+        v.Casella("Text1(21)", "Imposte, Tasse e Oneri", "Oneri"),
+        v.Casella("Text1(22)", "Spese Notarili", "Notarili"),
+        v.Casella("Text1(23)", "Fidejussioni", "Fidejussioni"),
+        v.Casella("Text1(24)", "Spese costituzione ATS", "SpeseATS"),
+    };
+    // The right-hand column ends where the list and the total below it end.
+    std::vector<Items> righe;
+    for (size_t riga = 0; riga < sinistra.size(); ++riga)
+        righe.push_back(riga < destra.size() ? Items{sinistra[riga], stretch(), destra[riga]} : Items{sinistra[riga]});
     return {
         v.Intestazione("Label2(5)"),
-        frame({}, "Spese Generali",
-            {
-                row({
-                    column({
-                               v.Casella("Text1(12)", "Immobili", "Immobili"),
-                               v.Casella("Text1(13)", "Manutenzione", "Manutenzione"),
-                               v.Casella("Text1(14)", "Condizionamento", "Riscaldamento"),
-                               v.Casella("Text1(15)", "Energia Elettrica", "Energia"),
-                               v.Casella("Text1(16)", "Spese Telefoniche", "Telefono"),
-                               v.Casella("Text1(17)", "Spese Postali", "Posta"),
-                               v.Casella("Text1(18)", "Cancelleria Segreteria", "Cancelleria"),
-                           })
-                        .wide(),
-                    column({
-                               v.Casella("Text1(19)", "Perizie Tecniche", "Perizie"),
-                               v.Casella("Text1(20)", "Assicurazione", "Assicurazioni"),
-                               v.Casella("Text1(21)", "Imposte, Tasse e Oneri", "Oneri"),
-                               v.Casella("Text1(22)", "Spese Notarili", "Notarili"),
-                               v.Casella("Text1(23)", "Fidejussioni", "Fidejussioni"),
-                               v.Casella("Text1(24)", "Spese costituzione ATS", "SpeseATS"),
-                           })
-                        .wide(),
-                }),
-                ConTotale(v, AltreSpeseGenerali, "Text1(8)"),
-            }),
+        frame({}, "Spese Generali", {table(righe), ConTotale(v, AltreSpeseGenerali, "Text1(8)")}),
     };
 }
 
