@@ -31,6 +31,11 @@ protected:
     }
 };
 
+TEST_F(EveryPage, IsTidyAtItsOpeningSize)
+{
+    onEveryPage([this](const QString &number) { expectTidy("opening-" + number); });
+}
+
 TEST_F(EveryPage, IsTidyWhenMaximised)
 {
     mainWindow().showMaximized();

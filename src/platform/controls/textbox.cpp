@@ -115,13 +115,8 @@ TextBox::TextBox(const QString &name, int limit)
 void TextBox::fitToLimit()
 {
     const bool drawnToMeasure = minimumWidth() == maximumWidth();
-    if (m_limit <= 0 || m_limit >= shortLimit || drawnToMeasure || !m_widest.isEmpty())
-        return;
-    QStyleOptionFrame frame;
-    initStyleOption(&frame);
-    const QMargins margins = textMargins() + contentsMargins();
-    const int text = fontMetrics().averageCharWidth() * m_limit + 4 + margins.left() + margins.right();
-    setMaximumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, 0), this).width());
+    if (isDrawnToItsLimit() && !drawnToMeasure)
+        setMaximumWidth(sizeHint().width());
 }
 
 void TextBox::setText(const QString &text)
@@ -145,17 +140,31 @@ void TextBox::setRoomFor(const QString &widest)
     updateGeometry();
 }
 
-QSize TextBox::sizeHint() const
+int TextBox::widthFor(int textWidth) const
 {
-    const QSize usual = QLineEdit::sizeHint();
-    if (m_widest.isEmpty())
-        return usual;
     QStyleOptionFrame frame;
     initStyleOption(&frame);
     const QMargins margins = textMargins() + contentsMargins();
-    // Beside its text a line edit keeps two pixels on either side; a digit more keeps the figure clear of the frame.
-    const int text = fontMetrics().horizontalAdvance(m_widest + '0') + 4 + margins.left() + margins.right();
-    return {style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, 0), this).width(), usual.height()};
+    // Beside its text a line edit keeps two pixels on either side.
+    const QSize content(textWidth + 4 + margins.left() + margins.right(), 0);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &frame, content, this).width();
+}
+
+bool TextBox::isDrawnToItsLimit() const
+{
+    return m_limit > 0 && m_limit < shortLimit && m_widest.isEmpty();
+}
+
+QSize TextBox::sizeHint() const
+{
+    const QSize usual = QLineEdit::sizeHint();
+    // A digit more keeps the figure clear of the frame.
+    if (!m_widest.isEmpty())
+        return {widthFor(fontMetrics().horizontalAdvance(m_widest + '0')), usual.height()};
+    // Where there is room, as wide as its limit.
+    if (isDrawnToItsLimit())
+        return {widthFor(fontMetrics().averageCharWidth() * m_limit), usual.height()};
+    return usual;
 }
 
 QSize TextBox::minimumSizeHint() const

@@ -33,8 +33,10 @@ public:
 
     /// As wide as this text needs in the box's font, whatever the font.
     void setRoomFor(const QString &widest);
-    /// Below this many characters a box is drawn no wider than its limit; longer texts take the room there is.
+    /// Below this many characters a box is drawn as wide as its limit where there is room, and never wider; longer
+    /// texts take the room there is.
     static constexpr int shortLimit = 60;
+    bool isDrawnToItsLimit() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -48,6 +50,7 @@ private:
     class Entry;
 
     void showAsUnderstood();
+    int widthFor(int textWidth) const;
     void fitToLimit();
 
     int m_limit;

@@ -5,9 +5,19 @@
 
 namespace velmora::form {
 
+namespace {
+
+bool takesSpareWidth(const QWidget *control)
+{
+    const auto *box = qobject_cast<const TextBox *>(control);
+    return control->sizePolicy().expandingDirections().testFlag(Qt::Horizontal) && !(box && box->isDrawnToItsLimit());
+}
+
+} // namespace
+
 Item::Item(QWidget *control, const QString &caption)
     : widget(control)
-    , widthShare(control->sizePolicy().expandingDirections().testFlag(Qt::Horizontal))
+    , widthShare(takesSpareWidth(control))
     , heightShare(control->sizePolicy().expandingDirections().testFlag(Qt::Vertical))
     , labelAbove(heightShare > 0)
 {

@@ -124,13 +124,11 @@ Items SpeseGenerali(VistaScheda &v)
         v.Casella("Text1(23)", "Fidejussioni", "Fidejussioni"),
         v.Casella("Text1(24)", "Spese costituzione ATS", "SpeseATS"),
     };
-    // The right-hand column ends where the list and the total below it end.
-    std::vector<Items> righe;
-    for (size_t riga = 0; riga < sinistra.size(); ++riga)
-        righe.push_back(riga < destra.size() ? Items{sinistra[riga], stretch(), destra[riga]} : Items{sinistra[riga]});
+    // The left-hand column takes the spare width, so that the right-hand one ends where the list below it ends.
     return {
         v.Intestazione("Label2(5)"),
-        frame({}, "Spese Generali", {table(righe), ConTotale(v, AltreSpeseGenerali, "Text1(8)")}),
+        frame({}, "Spese Generali",
+            {row({column(sinistra).wide(), column(destra)}), ConTotale(v, AltreSpeseGenerali, "Text1(8)")}),
     };
 }
 
