@@ -107,6 +107,12 @@ void closeLine(QBoxLayout *line)
     line->addStretch(1);
 }
 
+/// The lines of a label that wraps stay clear of the lines above and below it.
+void keepApart(Label *label)
+{
+    label->setContentsMargins(0, 2, 0, 2);
+}
+
 /// Merges a label that stands over its control into the item.
 Item stacked(const Item &item)
 {
@@ -115,6 +121,7 @@ Item stacked(const Item &item)
     auto *box = new QVBoxLayout;
     box->setSpacing(2);
     item.label->setWordWrap(true);
+    keepApart(item.label);
     box->addWidget(item.label);
     add(box, item, item.heightShare);
     return arrangement(box, item.widthShare, item.heightShare);
@@ -137,12 +144,6 @@ Item whole(const Item &item)
 int naturalWidth(const Label *label)
 {
     return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
-}
-
-/// The lines of a label that wraps stay clear of the lines above and below it.
-void keepApart(Label *label)
-{
-    label->setContentsMargins(0, 2, 0, 2);
 }
 
 /// Gives the labels one width, so that the controls after them start at one place. A label much longer than the
