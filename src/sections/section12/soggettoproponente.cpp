@@ -149,8 +149,9 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
     const auto ore = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteOre, 18); };
     const auto importo = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteImporti, 21); };
     const auto progetto = [&](int posto, const QString &etichetta = {}) {
-        return m_principale.text(indexed("Text1", corsi.progetti[posto]), etichetta,
-            colonna(QString("ZALProg%1").arg(posto + 1)), posto == 3 ? corsi.limiteUltimoProgetto : 20)
+        return m_principale
+            .text(indexed("Text1", corsi.progetti[posto]), etichetta, colonna(QString("ZALProg%1").arg(posto + 1)),
+                posto == 3 ? corsi.limiteUltimoProgetto : 20)
             .wide(0);
     };
 
