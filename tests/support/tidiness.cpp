@@ -163,6 +163,19 @@ bool cutsItsTitle(const QWidget *window)
     return window->width() < QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + controls;
 }
 
+/// A box drawn to no measure of its own leaves room to see what is typed in it.
+bool isSqueezed(const QLineEdit *box)
+{
+    constexpr int fewestCharacters = 8;
+    const auto *limited = qobject_cast<const TextBox *>(box);
+    const int characters =
+        limited && limited->limit() > 0 ? std::min(limited->limit(), fewestCharacters) : fewestCharacters;
+    const QWidget *holder = qobject_cast<const QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
+    const bool drawnToMeasure = holder->minimumWidth() == holder->maximumWidth()
+        || holder->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+    return !drawnToMeasure && roomIn(box) < box->fontMetrics().averageCharWidth() * characters;
+}
+
 } // namespace
 
 bool showsWhole(const QLineEdit *box)
@@ -204,6 +217,8 @@ QStringList flawsOf(const QWidget *window)
                 flaws << QString("narrower than its %1 characters: ").arg(limited->limit()) + name;
             if (const auto *limited = qobject_cast<const TextBox *>(box); limited && isWiderThanItsLimit(limited))
                 flaws << QString("wider than its %1 characters: ").arg(limited->limit()) + name;
+            if (isSqueezed(box))
+                flaws << "squeezed: " + name;
         } else if (isClipped(widget)) {
             flaws << "clipped: " + name;
         } else if (const auto *button = qobject_cast<const QPushButton *>(widget); button && crampsItsCaption(button)) {

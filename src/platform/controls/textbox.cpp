@@ -116,7 +116,7 @@ void TextBox::fitToLimit()
 {
     const bool drawnToMeasure = minimumWidth() == maximumWidth();
     if (isDrawnToItsLimit() && !drawnToMeasure)
-        setMaximumWidth(sizeHint().width());
+        setMaximumWidth(limitWidth());
 }
 
 void TextBox::setText(const QString &text)
@@ -150,6 +150,11 @@ int TextBox::widthFor(int textWidth) const
     return style()->sizeFromContents(QStyle::CT_LineEdit, &frame, content, this).width();
 }
 
+int TextBox::limitWidth() const
+{
+    return widthFor(fontMetrics().averageCharWidth() * m_limit);
+}
+
 bool TextBox::isDrawnToItsLimit() const
 {
     return m_limit > 0 && m_limit < shortLimit && m_widest.isEmpty();
@@ -161,9 +166,10 @@ QSize TextBox::sizeHint() const
     // A digit more keeps the figure clear of the frame.
     if (!m_widest.isEmpty())
         return {widthFor(fontMetrics().horizontalAdvance(m_widest + '0')), usual.height()};
-    // Where there is room, as wide as its limit.
+    // As wide as its limit, but for a long one, which would leave too little to its neighbours in a narrow window.
     if (isDrawnToItsLimit())
-        return {widthFor(fontMetrics().averageCharWidth() * m_limit), usual.height()};
+        return {
+            std::min(widthFor(fontMetrics().averageCharWidth() * preferredCharacters), limitWidth()), usual.height()};
     return usual;
 }
 

@@ -33,9 +33,10 @@ public:
 
     /// As wide as this text needs in the box's font, whatever the font.
     void setRoomFor(const QString &widest);
-    /// Below this many characters a box is drawn as wide as its limit where there is room, and never wider; longer
-    /// texts take the room there is.
+    /// Below this many characters a box is as wide as its limit, up to the preferred width, and takes no share of the
+    /// spare room; longer texts take all the room there is.
     static constexpr int shortLimit = 60;
+    static constexpr int preferredCharacters = 30;
     bool isDrawnToItsLimit() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -51,6 +52,7 @@ private:
 
     void showAsUnderstood();
     int widthFor(int textWidth) const;
+    int limitWidth() const;
     void fitToLimit();
 
     int m_limit;
