@@ -315,6 +315,22 @@ Item frame(const QString &name, const QString &caption, const Items &items)
     return result;
 }
 
+Item frameOfLongCaption(const QString &name, const QStringList &caption, const Items &items)
+{
+    // Over a frame of no caption of its own, where a frame's caption stands, in its font.
+    Label *lines = wrapping(caption.join(' '));
+    lines->setEmphasis(QFont::Bold);
+    Item framed = frame(name, QString(), items);
+    auto *box = new QVBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(lines);
+    add(box, framed, 1);
+    Item result = arrangement(box, framed.widthShare, framed.heightShare);
+    result.framed = framed.framed;
+    result.tallControls = tallControlsOf(framed);
+    return result;
+}
+
 Item panel(const QString &name, const Items &items)
 {
     const Item content = column(items);
@@ -358,13 +374,6 @@ Item title(const QString &text)
 Item heading(const QString &text)
 {
     Label *label = wrapping(text, accent);
-    label->setEmphasis(QFont::Bold);
-    return Item(label).wide();
-}
-
-Item continuation(const QString &text)
-{
-    Label *label = wrapping(text);
     label->setEmphasis(QFont::Bold);
     return Item(label).wide();
 }

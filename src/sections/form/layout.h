@@ -14,6 +14,8 @@ Item column(const Items &items);
 Item table(const std::vector<Items> &rows);
 /// A column in a captioned frame.
 Item frame(const QString &name, const QString &caption, const Items &items);
+/// The same, with a caption that the form continues over several lines: they read as one, and wrap.
+Item frameOfLongCaption(const QString &name, const QStringList &caption, const Items &items);
 /// A column that can be hidden or disabled as a whole.
 Item panel(const QString &name, const Items &items);
 /// Spare room in a row.
@@ -32,8 +34,6 @@ Item tabs(const QString &name, const std::vector<Tab> &pages);
 Item title(const QString &text);
 /// A bold line that wraps.
 Item heading(const QString &text);
-/// Goes on with the caption of the frame that it opens, in the caption's own style.
-Item continuation(const QString &text);
 /// An instruction that wraps.
 Item note(const QString &text);
 /// A label that wraps, for an answer that stands apart from it.

@@ -48,9 +48,9 @@ Item DestinatariIntervento::Scolarita()
     for (const char *livello : Livelli)
         opzioni.push_back(option(scelta, indexed("Option4", int(opzioni.size())), livello));
 
-    return frame({}, "3.3 Livello di Scolarità e",
+    return frameOfLongCaption({},
+        QStringList{"3.3 Livello di Scolarità e", "requisiti min. richiesti per", "l'ammissione all'att. format."},
         {
-            continuation(QString("requisiti min. richiesti per") + ' ' + "l'ammissione all'att. format."),
             column(opzioni),
             m_campi.text("Text1(0)", "Altro", "AltroPrecisare").above(),
             m_campi.text("Text1(26)", "Titolo di Studio Preferenziale", "TitoloStudio").above(),
