@@ -11,6 +11,13 @@ Label::Label(const QString &text, const QString &name)
     setText(text);
 }
 
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    if (minimumWidth() == maximumWidth() && !wordWrap())
+        setWordWrap(fontMetrics().horizontalAdvance(text) + 2 * margin() >= maximumWidth());
+}
+
 void Label::setControl(QWidget *control)
 {
     setBuddy(control);

@@ -12,6 +12,9 @@ class Label : public QLabel
 public:
     explicit Label(const QString &text = {}, const QString &name = {});
 
+    /// Where its width is fixed, a text too long for one line wraps.
+    void setText(const QString &text);
+
     /// Makes it the control's label, which is shown, hidden and greyed together with the control.
     void setControl(QWidget *control);
 
