@@ -6,6 +6,8 @@
 #include "printout/riempimento.h"
 #include "sections/section12/tipointervento.h"
 
+#include <optional>
+
 namespace velmora {
 
 namespace {
@@ -108,37 +110,29 @@ private:
     std::vector<Fase> m_fasi;
 };
 
-constexpr QByteArrayView FineTabellaCaratteri = "}}";
-constexpr QByteArrayView FineDocumento = "}\r\n";
-
-/// Appends a piece and leaves the document open. Only the first piece keeps its header.
-void AggiungiTesto(QByteArray &documento, QByteArrayView rtf)
-{
-    if (!documento.isEmpty())
-        rtf = rtf.sliced(rtf.indexOf(FineTabellaCaratteri) + FineTabellaCaratteri.size());
-    documento += rtf.chopped(FineDocumento.size());
-}
-
+/// The pieces make one document, so that a page break between two of them is written as one within a piece.
 QByteArray Componi(const std::vector<Fase> &fasi, const Avanzamento &avanzamento)
 {
     QList<richtext::Document> modelli;
     for (const Fase &fase : fasi)
         modelli << fase.modello.documento;
-    const richtext::RtfWriter scrittore(modelli);
 
     richtext::Typefaces caratteri;
-    QByteArray documento;
+    std::optional<richtext::Document> documento;
     for (const Fase &fase : fasi) {
         avanzamento.passo(fase.nome);
         for (const Passo &passo : fase.passi) {
             if (!passo.annuncio.isEmpty())
                 avanzamento.passo(passo.annuncio);
-            const richtext::Document pezzo = RiempeRText(fase.modello, passo.pezzo);
-            AggiungiTesto(documento, scrittore.write(richtext::withRowsInColumns(pezzo, caratteri)));
+            richtext::Document pezzo = richtext::withRowsInColumns(RiempeRText(fase.modello, passo.pezzo), caratteri);
+            // The first piece gives the paper and the margins.
+            if (documento)
+                documento->paragraphs += pezzo.paragraphs;
+            else
+                documento = std::move(pezzo);
         }
     }
-    documento += FineDocumento;
-    return documento;
+    return richtext::RtfWriter(modelli).write(documento.value_or(richtext::Document{}));
 }
 
 } // namespace

@@ -59,15 +59,17 @@ TEST_F(Costruzione, WithoutTheRowOfActionsItWarnsAndCompletes)
 TEST_F(Costruzione, ThePiecesShareOneHeaderAndKeepTheirOwnFormats)
 {
     setTemplate("fase1", R"({\fonttbl{\f0 Arial;}}\f0\b\qc uno)");
-    setTemplate("totale", R"({\fonttbl{\f0 Courier;}}\f0 due)");
+    setTemplate("totale", R"({\fonttbl{\f0 Courier;}}\page\f0 due)");
     const richtext::Paragraph last = build().paragraphs.last();
     EXPECT_EQ(last.runs.first().format, richtext::CharFormat{.font = "Courier"});
-    EXPECT_EQ(last.format, richtext::ParagraphFormat());
+    EXPECT_EQ(last.format, richtext::ParagraphFormat{.startsPage = true});
 
     const QByteArray rtf = files::read(fileOf("Progetto1"));
     EXPECT_EQ(rtf.count("\\rtf1"), 1);
     EXPECT_EQ(rtf.count("\\fonttbl"), 1);
     EXPECT_TRUE(rtf.endsWith("}\r\n"));
+    // A break between two pieces ends the paragraph before it, as one within a piece does.
+    EXPECT_TRUE(rtf.contains("uno}\\f0\\fs24\\b \\page\r\n\\pard")) << rtf.data();
 }
 
 TEST_F(Costruzione, EachProjectHasItsOwnDocumentWhichANewBuildReplaces)

@@ -195,6 +195,12 @@ TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
             EXPECT_TRUE(halfFull || partStarts.contains(pages[i + 1].words.value(0)))
                 << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
         }
+        // Above a part's first words there is only its own spacing: no empty line, nothing of the part before.
+        for (qsizetype i = 1; i < pages.size(); ++i) {
+            if (partStarts.contains(pages[i].words.value(0))) {
+                EXPECT_LT(pages[i].inked.top() - 1134, 400) << "page " << i + 1;
+            }
+        }
     }
 }
 
@@ -223,6 +229,18 @@ TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
             for (qsizetype row = 0; count <= mostRowsKeptTogether && row + 1 < count; ++row)
                 EXPECT_TRUE(rows[row].format.keepWithNext)
                     << heading << " / " << rows[row].text().simplified().toStdString();
+        }
+    }
+}
+
+TEST_F(Templates, APageStartsWithAParagraphTooSmallToSee)
+{
+    // Some word processors join the first paragraph after a break to the one before it, which then lends its format.
+    for (const QString &name : QDir(programFolder()).entryList({"fase*.rtf", "totale.rtf"})) {
+        for (const richtext::Paragraph &paragraph : richtext::readRtfFile(programFolder() + '/' + name).paragraphs) {
+            if (paragraph.format.startsPage) {
+                EXPECT_TRUE(paragraph.runs.isEmpty() && paragraph.mark.halfPoints <= 2) << name.toStdString();
+            }
         }
     }
 }

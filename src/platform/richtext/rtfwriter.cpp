@@ -63,12 +63,19 @@ RtfWriter::RtfWriter(const QList<Document> &documents)
 
 QByteArray RtfWriter::write(const Document &document) const
 {
+    // Not \pagebb, which some word processors ignore. \page stands in the place of the \par before the new page: one
+    // after that \par lends the new paragraph the format of the one before, and a \par after it makes an empty line.
+    const QList<Paragraph> &paragraphs = document.paragraphs;
+    const auto endsWithBreak = [&](qsizetype i) {
+        return i + 1 < paragraphs.size() && paragraphs[i + 1].format.startsPage && !paragraphs[i].text().isEmpty();
+    };
     QByteArray rtf;
     writeHeader(rtf, document.page);
-    for (const Paragraph &paragraph : document.paragraphs) {
-        // Not \pagebb, which some word processors ignore.
-        writeIf(rtf, "\\page", paragraph.format.startsPage);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph &paragraph = paragraphs[i];
         writeFormat(rtf, paragraph.format);
+        // With no text before it to end, the break follows this paragraph's own format.
+        writeIf(rtf, "\\page", paragraph.format.startsPage && !(i > 0 && endsWithBreak(i - 1)));
         for (const Run &run : paragraph.runs) {
             rtf += '{';
             writeFormat(rtf, run.format);
@@ -76,7 +83,7 @@ QByteArray RtfWriter::write(const Document &document) const
             rtf += '}';
         }
         writeFormat(rtf, paragraph.mark);
-        rtf += "\\par\r\n";
+        rtf += endsWithBreak(i) ? "\\page\r\n" : "\\par\r\n";
     }
     return rtf + "}\r\n";
 }

@@ -80,11 +80,18 @@ TEST(RtfWriter, WhatItWritesReadsBackTheSame)
 
 TEST(RtfWriter, BreaksAPageInTheFormThatEveryWordProcessorHonours)
 {
-    // Some word processors ignore a paragraph's \pagebb; none ignores a \page.
-    const Document document = parse(R"(a\par\pagebb\qc b\par c)");
+    using testing::AllOf, testing::EndsWith, testing::StartsWith;
+    const Document document = parse(R"(\pagebb\qr a\par\pard\pagebb\qc b\par\pard\par\pagebb\qj c)");
     const QByteArray rtf = RtfWriter({document}).write(document);
-    EXPECT_FALSE(rtf.contains("\\pagebb")) << rtf.data();
-    EXPECT_TRUE(rtf.contains("\\par\r\n\\page\\pard\\plain\\qc")) << rtf.data();
+    std::vector<std::string> paragraphs;
+    for (const QByteArray &line : rtf.sliced(rtf.indexOf("}}") + 4).chopped(4).split('\n'))
+        paragraphs.push_back(line.toStdString());
+    // Some word processors ignore \pagebb, and give a paragraph opened by \page the format of the one before it.
+    EXPECT_THAT(paragraphs,
+        testing::ElementsAre(AllOf(StartsWith("\\pard\\plain\\qr\\page{"), EndsWith("a}\\f0\\fs24 \\page\r")),
+            AllOf(StartsWith("\\pard\\plain\\qc{"), EndsWith("\\par\r")), EndsWith(" \\par\r"),
+            AllOf(StartsWith("\\pard\\plain\\qj\\page{"), EndsWith("\\par\r"))))
+        << rtf.data();
     EXPECT_EQ(readRtf(rtf), document);
 }
 
