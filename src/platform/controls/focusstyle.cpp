@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextEdit>
 
@@ -84,7 +83,8 @@ public:
 
 void showWhereTheKeysGo()
 {
-    QApplication::setStyle(new FocusStyle(QStyleFactory::create(QApplication::style()->name())));
+    // With no base given, the proxy makes the desktop's own style, once.
+    QApplication::setStyle(new FocusStyle);
 }
 
 } // namespace velmora
