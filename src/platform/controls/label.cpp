@@ -14,8 +14,19 @@ Label::Label(const QString &text, const QString &name)
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
-    if (minimumWidth() == maximumWidth() && !wordWrap())
-        setWordWrap(fontMetrics().horizontalAdvance(text) + 2 * margin() >= maximumWidth());
+    if (minimumWidth() == maximumWidth())
+        wrapIfTooLong();
+}
+
+void Label::setColumnWidth(int width)
+{
+    setFixedWidth(width);
+    wrapIfTooLong();
+}
+
+void Label::wrapIfTooLong()
+{
+    setWordWrap(fontMetrics().horizontalAdvance(text()) + 2 * margin() >= maximumWidth());
 }
 
 void Label::setControl(QWidget *control)

@@ -14,6 +14,8 @@ public:
 
     /// Where its width is fixed, a text too long for one line wraps.
     void setText(const QString &text);
+    /// Fixes its width, wrapping the text if it is too long for one line.
+    void setColumnWidth(int width);
 
     /// Makes it the control's label, which is shown, hidden and greyed together with the control.
     void setControl(QWidget *control);
@@ -24,6 +26,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void wrapIfTooLong();
 };
 
 } // namespace velmora

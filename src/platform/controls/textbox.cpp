@@ -168,8 +168,7 @@ QSize TextBox::sizeHint() const
         return {widthFor(fontMetrics().horizontalAdvance(m_widest + '0')), usual.height()};
     // As wide as its limit, but for a long one, which would leave too little to its neighbours in a narrow window.
     if (isDrawnToItsLimit())
-        return {
-            std::min(widthFor(fontMetrics().averageCharWidth() * preferredCharacters), limitWidth()), usual.height()};
+        return {widthFor(fontMetrics().averageCharWidth() * std::min(m_limit, preferredCharacters)), usual.height()};
     return usual;
 }
 

@@ -80,8 +80,7 @@ Workspace::Workspace()
     for (const bool next : {true, false}) {
         auto *keys = new QShortcut(next ? Qt::CTRL | Qt::Key_F6 : Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this);
         keys->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(
-            keys, &QShortcut::activated, this, [this, next] { guarded(this, [this, next] { switchWindow(next); }); });
+        on(keys, &QShortcut::activated, this, [this, next] { switchWindow(next); });
     }
 }
 

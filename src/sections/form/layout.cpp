@@ -165,8 +165,7 @@ void alignLabels(const std::vector<Label *> &labels)
         const bool tower = width < label->fontMetrics().averageCharWidth() * narrowestWrap;
         if (isLong(label) && (width == 0 || tower))
             continue;
-        label->setWordWrap(naturalWidth(label) > width);
-        label->setFixedWidth(width);
+        label->setColumnWidth(width);
         keepApart(label);
     }
 }
