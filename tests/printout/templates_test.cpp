@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -95,17 +94,6 @@ protected:
         return programFolder() + "/Progetto1.rtf";
     }
 
-    /// Leaves a file of the format beside each document, such as a ".txt" one.
-    void convertWithLibreOffice(const QStringList &documents, const QString &format) const
-    {
-        const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(homeFolder() + "/profile").toString();
-        QProcess process;
-        process.setWorkingDirectory(homeFolder());
-        process.start("soffice", QStringList{profile, "--headless", "--convert-to", format} + documents);
-        ASSERT_TRUE(process.waitForFinished(300000) && process.exitCode() == 0)
-            << process.errorString().toStdString() << process.readAllStandardError().data();
-    }
-
     /// With VELMORA_PICTURES set to a folder, leaves there a picture of each page.
     static void leavePictures(const QString &pdf)
     {
@@ -140,7 +128,7 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
         documents << QString("%1/%2.rtf").arg(homeFolder()).arg(c.kind);
         files::copy(build(c.kind), documents.last());
     }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8"));
+    ASSERT_EQ(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8", homeFolder()), "");
 
     // The members of an association take the place of the proposing body's own identity.
     const QStringList identity = rows("SELECT 'Principale.' || name FROM pragma_table_info('ATS')");
@@ -163,7 +151,7 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
     }
 }
 
-TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
+TEST_F(Templates, APageEndsEarlyOnlyBeforeANewSectionOfTheForm)
 {
     QStringList documents;
     QStringList printouts;
@@ -180,7 +168,7 @@ TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
         richtext::StampaDocumentoRTF(printer, document, document.page.margins);
         printouts << printer.outputFileName();
     }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "pdf"));
+    ASSERT_EQ(convertWithLibreOffice(documents, "pdf", homeFolder()), "");
 
     // A section, an action's cost sheet and the general total start on a page of their own.
     const QStringList partStarts{"SEZIONE", "Azione:", "Totale"};
