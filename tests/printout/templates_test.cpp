@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -95,22 +94,57 @@ protected:
         return programFolder() + "/Progetto1.rtf";
     }
 
-    /// Leaves a file of the format beside each document, such as a ".txt" one.
-    void convertWithLibreOffice(const QStringList &documents, const QString &format) const
+    /// Copies the printout of the kind as `name`.rtf into the home folder, and prints it as LibreOffice and as the
+    /// preview do; returns the two PDF files.
+    QStringList printBothWays(const QString &name, int kind)
     {
-        const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(homeFolder() + "/profile").toString();
-        QProcess process;
-        process.setWorkingDirectory(homeFolder());
-        process.start("soffice", QStringList{profile, "--headless", "--convert-to", format} + documents);
-        ASSERT_TRUE(process.waitForFinished(300000) && process.exitCode() == 0)
-            << process.errorString().toStdString() << process.readAllStandardError().data();
+        const QString document = homeFolder() + '/' + name + ".rtf";
+        files::copy(build(kind), document);
+        EXPECT_EQ(convertWithLibreOffice({document}, "pdf", homeFolder()), "");
+
+        // As the preview prints it, on the paper and with the margins of the document.
+        const richtext::Document read = richtext::readRtfFile(document);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(read.page.paper / 20.0, QPageSize::Point));
+        printer.setOutputFileName(homeFolder() + '/' + name + "-anteprima.pdf");
+        richtext::StampaDocumentoRTF(printer, read, read.page.margins);
+        const QStringList printouts{homeFolder() + '/' + name + ".pdf", printer.outputFileName()};
+        for (const QString &printout : printouts)
+            leavePictures(printout);
+        return printouts;
     }
 
-    /// With VELMORA_PICTURES set to a folder, leaves there a picture of each page.
+    /// Each page's text reaches down `share` of the room between the margins, or the next page starts a section, an
+    /// action's cost sheet or the general total. Above these there is only their own spacing.
+    static void expectFilled(const QList<PdfPage> &pages, qreal share)
+    {
+        constexpr qreal margin = 1134;
+        const auto startsAPart = [](const PdfPage &page) {
+            const QString opening = page.words.mid(0, 2).join(' ');
+            return opening.startsWith("SEZIONE ") || opening.startsWith("Azione: ") || opening == "Totale generale";
+        };
+        for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+            const qreal room = pages[i].size.height() - 2 * margin;
+            EXPECT_TRUE(pages[i].inked.bottom() - margin > room * share || startsAPart(pages[i + 1]))
+                << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
+        }
+        for (qsizetype i = 1; i < pages.size(); ++i) {
+            if (startsAPart(pages[i])) {
+                EXPECT_LT(pages[i].inked.top() - margin, 400) << "page " << i + 1;
+            }
+        }
+    }
+
+    /// With VELMORA_PICTURES set to a folder, leaves there the file, the document beside it, if any, to be opened in
+    /// other word processors, and a picture of each page.
     static void leavePictures(const QString &pdf)
     {
         if (const QString folder = qEnvironmentVariable("VELMORA_PICTURES"); !folder.isEmpty()) {
             const QString name = folder + "/stampa-" + QFileInfo(pdf).completeBaseName();
+            for (const char *extension : {".pdf", ".rtf"}) {
+                if (const QString file = QString(pdf).replace(".pdf", extension); QFileInfo::exists(file))
+                    files::copy(file, name + extension);
+            }
             QProcess::execute("pdftoppm", {"-r", "50", "-png", pdf, name});
         }
     }
@@ -140,7 +174,7 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
         documents << QString("%1/%2.rtf").arg(homeFolder()).arg(c.kind);
         files::copy(build(c.kind), documents.last());
     }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8"));
+    ASSERT_EQ(convertWithLibreOffice(documents, "txt:Text (encoded):UTF8", homeFolder()), "");
 
     // The members of an association take the place of the proposing body's own identity.
     const QStringList identity = rows("SELECT 'Principale.' || name FROM pragma_table_info('ATS')");
@@ -163,43 +197,51 @@ TEST_F(Templates, LibreOfficeReadsEverythingThatWasTypedAndNothingHidden)
     }
 }
 
-TEST_F(Templates, APageEndsEarlyOnlyBeforeANewPartOfTheForm)
+TEST_F(Templates, APageEndsEarlyOnlyBeforeANewSectionOfTheForm)
 {
-    QStringList documents;
-    QStringList printouts;
     for (const int kind : {1, 2}) {
-        documents << QString("%1/%2.rtf").arg(homeFolder()).arg(kind);
-        files::copy(build(kind), documents.last());
-        printouts << QString(documents.last()).replace(".rtf", ".pdf");
-
-        // As the preview prints it, on the paper and with the margins of the document.
-        const richtext::Document document = richtext::readRtfFile(documents.last());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(document.page.paper / 20.0, QPageSize::Point));
-        printer.setOutputFileName(QString(printouts.last()).replace(".pdf", "-anteprima.pdf"));
-        richtext::StampaDocumentoRTF(printer, document, document.page.margins);
-        printouts << printer.outputFileName();
-    }
-    ASSERT_NO_FATAL_FAILURE(convertWithLibreOffice(documents, "pdf"));
-
-    // A section, an action's cost sheet and the general total start on a page of their own.
-    const QStringList partStarts{"SEZIONE", "Azione:", "Totale"};
-    for (const QString &printout : printouts) {
-        SCOPED_TRACE(printout.toStdString());
-        leavePictures(printout);
-        const QList<PdfPage> pages = readPdf(printout);
-        ASSERT_GT(pages.size(), 20);
-        for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
-            const qreal textHeight = pages[i].size.height() - 2 * 1134;
-            const bool halfFull = pages[i].inked.bottom() - 1134 > textHeight / 2;
-            EXPECT_TRUE(halfFull || partStarts.contains(pages[i + 1].words.value(0)))
-                << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
+        for (const QString &printout : printBothWays(QString::number(kind), kind)) {
+            SCOPED_TRACE(printout.toStdString());
+            const QList<PdfPage> pages = readPdf(printout);
+            ASSERT_GT(pages.size(), 20);
+            expectFilled(pages, 0.5);
         }
-        // Above a part's first words there is only its own spacing: no empty line, nothing of the part before.
-        for (qsizetype i = 1; i < pages.size(); ++i) {
-            if (partStarts.contains(pages[i].words.value(0))) {
-                EXPECT_LT(pages[i].inked.top() - 1134, 400) << "page " << i + 1;
+    }
+}
+
+TEST_F(Templates, ALongGridBreaksBetweenItsRowsWhereThePageIsFull)
+{
+    // Each description but the first is too long for its column, so that the figures of its row go on in a line of
+    // their own; the short one moves a break made by lines alone into the middle of a row.
+    const QString longer = "attrezzatura per il laboratorio di automazione, banco di prova con sensori e cavi di rete";
+    constexpr int lines = 40;
+    sql("DELETE FROM AttrezzatureMateriale WHERE IdSez3 = 1 AND Tipo = 0");
+    for (int line = 1; line <= lines; ++line) {
+        const QString description = QString("Riga %1: %2").arg(line).arg(line == 1 ? "banco di prova" : longer);
+        sql(QString("INSERT INTO AttrezzatureMateriale VALUES (1, 0, '%1', 13, 'Acquisto', 291, 264.31, %2)")
+                .arg(description)
+                .arg(900000 + line + 0.73, 0, 'f', 2));
+    }
+    for (const QString &printout : printBothWays("lunga", 2)) {
+        SCOPED_TRACE(printout.toStdString());
+        const QList<PdfPage> pages = readPdf(printout);
+        expectFilled(pages, 0.2);
+
+        // A row is its description's first words and its total, unique to it.
+        const auto pageOf = [&](const QStringList &words) {
+            for (qsizetype page = 0; page < pages.size(); ++page) {
+                for (qsizetype at = 0; at + words.size() <= pages[page].words.size(); ++at) {
+                    if (pages[page].words.mid(at, words.size()) == words)
+                        return page + 1;
+                }
             }
+            return qsizetype(0);
+        };
+        for (int line = 1; line <= lines; ++line) {
+            const qsizetype description = pageOf({"Riga", QString("%1:").arg(line)});
+            const qsizetype total = pageOf({QString::number(900000 + line) + ",73"});
+            EXPECT_TRUE(description > 0 && description == total)
+                << "row " << line << " from page " << description << " to page " << total;
         }
     }
 }
@@ -229,6 +271,19 @@ TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
             for (qsizetype row = 0; count <= mostRowsKeptTogether && row + 1 < count; ++row)
                 EXPECT_TRUE(rows[row].format.keepWithNext)
                     << heading << " / " << rows[row].text().simplified().toStdString();
+        }
+    }
+}
+
+TEST_F(Templates, TheRowsOfATableTokenKeepTheirLinesAndNotTheirNeighbours)
+{
+    // Every row takes the format of the token's paragraph: keeping with the next, all would jump pages as one block.
+    for (const QString &name : QDir(programFolder()).entryList({"fase*.rtf", "totale.rtf"})) {
+        for (const richtext::Paragraph &paragraph : richtext::readRtfFile(programFolder() + '/' + name).paragraphs) {
+            if (paragraph.text().contains('@')) {
+                EXPECT_TRUE(paragraph.format.keepTogether && !paragraph.format.keepWithNext)
+                    << name.toStdString() << ": " << paragraph.text().simplified().toStdString();
+            }
         }
     }
 }

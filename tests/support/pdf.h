@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace velmora::test {
 
@@ -15,5 +16,12 @@ struct PdfPage
 };
 
 QList<PdfPage> readPdf(const QString &path);
+
+/// Has LibreOffice convert the documents to `format` ("pdf", "txt:Text (encoded):UTF8"), each into a file of the same
+/// name in `folder`. Returns what went wrong, with all that LibreOffice said, or an empty text.
+///
+/// One conversion runs at a time on the machine, each with a profile of its own made for it: two first starts at once
+/// can crash LibreOffice, and the first start on a new machine takes its time.
+QString convertWithLibreOffice(const QStringList &documents, const QString &format, const QString &folder);
 
 } // namespace velmora::test

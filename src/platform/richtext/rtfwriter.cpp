@@ -142,11 +142,16 @@ void RtfWriter::writeFormat(QByteArray &rtf, const ParagraphFormat &format) cons
     writeUnlessZero(rtf, "\\sa", format.spaceAfter);
     writeIf(rtf, "\\keep", format.keepTogether);
     writeIf(rtf, "\\keepn", format.keepWithNext);
-    for (const TabStop &stop : format.tabStops) {
-        writeIf(rtf, "\\tqr", stop.alignment == Alignment::Right);
-        writeIf(rtf, "\\tqc", stop.alignment == Alignment::Centre);
-        writeIf(rtf, "\\tldot", stop.dotted);
-        writeWord(rtf, "\\tx", stop.position);
+    // Some word processors give every stop after a \tldot its dots, and so join two dotted lines into one.
+    for (const bool dotted : {false, true}) {
+        for (const TabStop &stop : format.tabStops) {
+            if (stop.dotted != dotted)
+                continue;
+            writeIf(rtf, "\\tqr", stop.alignment == Alignment::Right);
+            writeIf(rtf, "\\tqc", stop.alignment == Alignment::Centre);
+            writeIf(rtf, "\\tldot", stop.dotted);
+            writeWord(rtf, "\\tx", stop.position);
+        }
     }
     for (const Side side : {Top, Left, Bottom, Right}) {
         if (const Border &border = format.borders[side]; border.width > 0) {

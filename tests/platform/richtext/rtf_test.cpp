@@ -2,6 +2,8 @@
 #include "platform/richtext/rtfwriter.h"
 #include "platform/system/error.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace velmora::richtext {
@@ -92,6 +94,26 @@ TEST(RtfWriter, BreaksAPageInTheFormThatEveryWordProcessorHonours)
             AllOf(StartsWith("\\pard\\plain\\qc{"), EndsWith("\\par\r")), EndsWith(" \\par\r"),
             AllOf(StartsWith("\\pard\\plain\\qj\\page{"), EndsWith("\\par\r"))))
         << rtf.data();
+    EXPECT_EQ(readRtf(rtf), document);
+}
+
+TEST(RtfWriter, WritesNoLeaderThatAWordProcessorCouldCarryOn)
+{
+    // Read as some word processors do, a \tldot gives its dots to every stop declared after it.
+    const auto dottedAsCarriedOn = [](const QByteArray &rtf) {
+        QList<int> dotted;
+        bool leader = false;
+        for (const auto &word : QRegularExpression(R"(\\(pard|tldot|tx)(\d*))").globalMatch(QString::fromLatin1(rtf))) {
+            leader = word.captured(1) == u"tldot" || (leader && word.captured(1) == u"tx");
+            if (word.captured(1) == u"tx" && leader)
+                dotted << word.captured(2).toInt();
+        }
+        return dotted;
+    };
+    const Document document =
+        parse(R"(\tqc\tx1800\tldot\tx3600\tx5238\tqr\tldot\tx9558\tab a\tab\tab b\tab\par\pard\tx100\tab c)");
+    const QByteArray rtf = RtfWriter({document}).write(document);
+    EXPECT_EQ(dottedAsCarriedOn(rtf), QList<int>({3600, 9558})) << rtf.data();
     EXPECT_EQ(readRtf(rtf), document);
 }
 
