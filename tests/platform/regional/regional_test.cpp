@@ -73,6 +73,10 @@ TEST(Regional, DatesFollowTheRegionalOrderAndShowFourDigitYears)
         EXPECT_EQ(date ? shortDate(*date) : "", shown) << locale << ' ' << typed;
     }
     EXPECT_EQ(timeStamp({{2024, 2, 3}, {16, 5, 9}}), "03/02/24 16:05:09");
+    for (const char *stamp : {"03/02/24 16:05:09", "03.02.24 16.05.09", "03-02-24 16:05:09"})
+        EXPECT_EQ(parseTimeStamp(QString(stamp)), QDateTime({2024, 2, 3}, {16, 5, 9}, Qt::UTC)) << stamp;
+    for (const char *stamp : {"30/02/24 16:05:09", "03/02/2024 16:05:09", "03/02/24", "mai"})
+        EXPECT_EQ(parseTimeStamp(QString(stamp)), std::nullopt) << stamp;
 }
 
 } // namespace
