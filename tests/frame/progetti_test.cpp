@@ -60,8 +60,8 @@ TEST_F(Progetti, TheListShowsWhenAProjectChangedInTodaysSeparators)
         sql(QString("UPDATE Principale SET oggetto = 'P', UltimaModifica = '%1' WHERE Id = %2").arg(stamp).arg(id));
     }
     inArchiveWindow([&] {
-        EXPECT_THAT(items("List1"),
-            ElementsAre("1 - P - 14/03/03 16:42:10", "2 - P - 14/03/03 16:42:10", "3 - P - mai"));
+        EXPECT_THAT(
+            items("List1"), ElementsAre("1 - P - 14/03/03 16:42:10", "2 - P - 14/03/03 16:42:10", "3 - P - mai"));
     });
     const RegionalSettings finnish("fi_FI");
     inArchiveWindow([&] { EXPECT_EQ(items("List1").first(), "1 - P - 14.03.03 16.42.10"); });

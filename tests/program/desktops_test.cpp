@@ -32,10 +32,7 @@ protected:
         press("ctrl+a");
         copy(QRegularExpression::escape(text));
     }
-    QString printout() const
-    {
-        return richtext::readRtfFile(programFolder() + "/Progetto1.rtf").text().simplified();
-    }
+    QString printout() const { return richtext::readRtfFile(programFolder() + "/Progetto1.rtf").text().simplified(); }
     QStringList amounts() const { return rows("SELECT VFA1, VFA2, VFA3, FPA1, FPA2, FPA3 FROM Consorzi"); }
 };
 

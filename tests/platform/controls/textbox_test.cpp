@@ -87,8 +87,9 @@ TYPED_TEST(AnyBox, NoControlCharacterGetsInButAMemosTabsAndLineBreaks)
     constexpr bool memo = std::is_same_v<TypeParam, MemoBox>;
     TypeParam box("box");
     const QChar loneHalf = QChar::highSurrogate(0x1F600);
-    this->paste(box, QString("a") + QChar(0) + "b" + QChar(7) + "\tc" + QChar(0x1B) + "\nd" + QChar(0x7F) + QChar(0x9B)
-            + loneHalf + "e");
+    this->paste(box,
+        QString("a") + QChar(0) + "b" + QChar(7) + "\tc" + QChar(0x1B) + "\nd" + QChar(0x7F) + QChar(0x9B) + loneHalf
+            + "e");
     EXPECT_EQ(box.text(), memo ? "ab\tc\nde" : "ab c de");
 
     QMimeData dropped;

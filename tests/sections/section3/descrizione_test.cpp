@@ -123,7 +123,8 @@ TEST_F(Descrizione, NoControlCharacterThatIsPastedReachesTheArchive)
     }
     restart();
     for (const auto &[page, box, column, stored] : boxes)
-        EXPECT_EQ(row("SELECT hex(" + column + ") FROM Principale"), stored.toUtf8().toHex().toUpper()) << qPrintable(column);
+        EXPECT_EQ(row("SELECT hex(" + column + ") FROM Principale"), stored.toUtf8().toHex().toUpper())
+            << qPrintable(column);
 }
 
 TEST_F(Descrizione, TheTotalsRoundEachBoxToEvenAndDoNotOverflow)
