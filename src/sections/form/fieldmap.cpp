@@ -24,7 +24,7 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
         .load =
             [=](const Record &record) {
                 box->setText(ConvertiColonna(record[column], shown).text());
-                loaded->emplace(record[column], box->text());
+                *loaded = Loaded{record[column], box->text()};
             },
         .save =
             [=](Record &record) {
