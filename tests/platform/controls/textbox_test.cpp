@@ -21,6 +21,22 @@ protected:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     }
+
+    /// Drops the text at the end of the box, as a drag from another program would.
+    static void drop(Box &box, const QString &text)
+    {
+        QMimeData dropped;
+        dropped.setText(text);
+        QWidget *target = &box;
+        if constexpr (std::is_same_v<Box, MemoBox>)
+            target = box.viewport();
+        const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
+            QApplication::sendEvent(target, event);
+    }
 };
 
 using BoxKinds = testing::Types<TextBox, MemoBox>;
@@ -57,17 +73,7 @@ TYPED_TEST(AnyBox, OnlyAMemoTakesTheLineBreaksThatArePastedOrDropped)
     this->paste(box, "a\tb\r\nc");
     EXPECT_EQ(box.text(), memo ? "a\tb\nc" : "a b  c");
 
-    QMimeData dropped;
-    dropped.setText("\nd\re");
-    QWidget *target = &box;
-    if constexpr (memo)
-        target = box.viewport();
-    const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
-        QApplication::sendEvent(target, event);
+    this->drop(box, "\nd\re");
     EXPECT_EQ(box.text(), memo ? "a\tb\nc\nd\ne" : "a b  c d e");
 
     box.setText("stored\ttext");
@@ -92,17 +98,7 @@ TYPED_TEST(AnyBox, NoControlCharacterGetsInButAMemosTabsAndLineBreaks)
             + "e");
     EXPECT_EQ(box.text(), memo ? "ab\tc\nde" : "ab c de");
 
-    QMimeData dropped;
-    dropped.setText(QString("f") + QChar(0) + "g");
-    QWidget *target = &box;
-    if constexpr (memo)
-        target = box.viewport();
-    const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
-        QApplication::sendEvent(target, event);
+    this->drop(box, QString("f") + QChar(0) + "g");
     EXPECT_TRUE(box.text().endsWith("fg")) << qPrintable(box.text());
 }
 
