@@ -86,8 +86,8 @@ public:
         }
         typed::dropUnreadable(text, cursor);
         const qsizetype limit = m_box->m_limit;
-        const qsizetype excess = typed::characterCount(text) - std::max(limit, m_box->m_length);
-        if (limit > 0 && excess > 0) {
+        const qsizetype excess = limit > 0 ? typed::characterCount(text) - std::max(limit, m_box->m_length) : 0;
+        if (excess > 0) {
             const qsizetype start = typed::charactersBefore(text, cursor, excess);
             text.remove(start, cursor - start);
             cursor = int(start);
@@ -105,7 +105,8 @@ TextBox::TextBox(const QString &name, int limit)
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new Entry(this));
-    connect(this, &QLineEdit::textChanged, this, [this] { m_length = typed::characterCount(text()); });
+    connect(
+        this, &QLineEdit::textChanged, this, [this] { m_length = m_limit > 0 ? typed::characterCount(text()) : 0; });
     fitToLimit();
 }
 
@@ -122,7 +123,7 @@ void TextBox::setText(const QString &text)
     if (text == this->text() && !isUndoAvailable() && !isRedoAvailable())
         return;
     const QScopedValueRollback setting(m_settingText, true);
-    m_length = typed::characterCount(text);
+    m_length = m_limit > 0 ? typed::characterCount(text) : 0;
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);
@@ -259,7 +260,7 @@ void MemoBox::setText(const QString &text)
         return;
     const QScopedValueRollback adjusting(m_adjusting, true);
     setPlainText(text);
-    m_length = int(typed::characterCount(this->text()));
+    m_length = m_limit > 0 ? int(typed::characterCount(this->text())) : 0;
 }
 
 void MemoBox::setMinimumLines(int lines)
@@ -301,15 +302,17 @@ void MemoBox::takeEdit()
         if (typed::isUnreadable(added, position))
             remove(int(position), int(position) + 1);
     }
-    const QString kept = document()->toRawText();
-    const qsizetype excess = typed::characterCount(kept) - std::max(m_limit, m_length);
-    if (m_limit > 0 && excess > 0) {
-        const int end = textCursor().position();
-        remove(int(typed::charactersBefore(kept, end, excess)), end);
+    if (m_limit > 0) {
+        const QString kept = document()->toRawText();
+        const qsizetype excess = typed::characterCount(kept) - std::max(m_limit, m_length);
+        if (excess > 0) {
+            const int end = textCursor().position();
+            remove(int(typed::charactersBefore(kept, end, excess)), end);
+        }
+        m_length = int(typed::characterCount(document()->toRawText()));
     }
     if (changing)
         cursor.endEditBlock();
-    m_length = int(typed::characterCount(document()->toRawText()));
     emit textEdited();
 }
 
