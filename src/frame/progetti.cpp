@@ -34,8 +34,13 @@ RigheProgetto LeggiProgetto(Database &archivio, qint64 id)
 std::vector<VoceProgetto> ElencoProgetti(Database &archivio)
 {
     std::vector<VoceProgetto> voci;
-    for (const auto &riga : archivio.query("SELECT Id, oggetto, UltimaModifica FROM Principale ORDER BY Id"))
-        voci.push_back({riga[0].integer(), riga[0].text() + " - " + riga[1].text() + " - " + riga[2].text()});
+    for (const auto &riga : archivio.query("SELECT Id, oggetto, UltimaModifica FROM Principale ORDER BY Id")) {
+        // The stamp in today's separators, whichever settings wrote it.
+        const QString modifica = riga[2].text();
+        const std::optional<QDateTime> quando = regional::parseTimeStamp(modifica);
+        voci.push_back({riga[0].integer(),
+            riga[0].text() + " - " + riga[1].text() + " - " + (quando ? regional::timeStamp(*quando) : modifica)});
+    }
     return voci;
 }
 

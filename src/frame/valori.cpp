@@ -19,6 +19,16 @@ Value ConvertiValore(const Value &valore, Conversione tipo)
     return {};
 }
 
+Value ConvertiColonna(const Value &colonna, Conversione tipo)
+{
+    const auto *testo = std::get_if<QString>(&colonna.data());
+    if (testo && (tipo == Conversione::Numero || tipo == Conversione::Importo)) {
+        if (const std::optional<double> numero = regional::parseStoredNumber(*testo))
+            return ConvertiValore(*numero, tipo);
+    }
+    return ConvertiValore(colonna, tipo);
+}
+
 QString TestoImporto(double importo)
 {
     return regional::formatNumber(importo, "#,##0.#0");

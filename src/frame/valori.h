@@ -12,6 +12,10 @@ enum class Conversione { Testo, Numero, Data, Importo };
 /// fall-back: the empty text, 0, "01/01/1900" and 0.
 Value ConvertiValore(const Value &valore, Conversione tipo);
 
+/// A column's value as a control shows it, as ConvertiValore() gives it, but a number that the program stored as text
+/// is read whatever regional settings wrote it.
+Value ConvertiColonna(const Value &colonna, Conversione tipo);
+
 /// An amount as it is shown: grouped, with two decimals.
 QString TestoImporto(double importo);
 

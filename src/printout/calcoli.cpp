@@ -54,7 +54,7 @@ QString Intervento(const Record &principale)
 /// As the company's page shows it, from the text that it stores or from the number of an earlier archive.
 QString ImportoAziendale(const Record &azienda, const char *colonna)
 {
-    return ConvertiValore(azienda[colonna], Conversione::Importo).text();
+    return ConvertiColonna(azienda[colonna], Conversione::Importo).text();
 }
 
 QString Ambito(const Record &ente)

@@ -30,6 +30,20 @@ TEST_F(Manutenzione, ANewFolderIsListedUnlessItExists)
     EXPECT_THAT(entries(), ElementsAre("2004", "Formulario.Mdb"));
 }
 
+TEST_F(Manutenzione, AHeldSpaceTypesBlanksInAnInputBox)
+{
+    inArchiveWindow([&] {
+        expectDialog("QInputDialog", [&](QDialog &) {
+            type("a");
+            press(Qt::Key_Space);
+            repeat(Qt::Key_Space, 4);
+            type("b\n");
+        });
+        click("Command3");
+    });
+    EXPECT_THAT(entries(), testing::Contains("a     b"));
+}
+
 TEST_F(Manutenzione, ItsInputBoxesShowTheirTitleAndPromptWhole)
 {
     inArchiveWindow([&] {

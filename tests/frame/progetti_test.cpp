@@ -53,6 +53,21 @@ TEST_F(Progetti, ANewProjectIsListedAndChosenAlsoAbove32767)
     EXPECT_EQ(row("SELECT Id FROM Secondario"), "40000");
 }
 
+TEST_F(Progetti, TheListShowsWhenAProjectChangedInTodaysSeparators)
+{
+    for (const char *stamp : {"14.03.03 16.42.10", "14/03/03 16:42:10", "mai"}) {
+        const qint64 id = addProject();
+        sql(QString("UPDATE Principale SET oggetto = 'P', UltimaModifica = '%1' WHERE Id = %2").arg(stamp).arg(id));
+    }
+    inArchiveWindow([&] {
+        EXPECT_THAT(
+            items("List1"), ElementsAre("1 - P - 14/03/03 16:42:10", "2 - P - 14/03/03 16:42:10", "3 - P - mai"));
+    });
+    const RegionalSettings finnish("fi_FI");
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").first(), "1 - P - 14.03.03 16.42.10"); });
+    EXPECT_EQ(row("SELECT UltimaModifica FROM Principale WHERE Id = 2"), "14/03/03 16:42:10");
+}
+
 TEST_F(Progetti, AHeldKeyRunsTheCommandOnce)
 {
     inArchiveWindow([&] {

@@ -21,6 +21,8 @@ constexpr QSize screen(1280, 1024);
     throw std::runtime_error(complaint.toStdString());
 }
 
+constexpr auto italian = "it_IT.UTF-8";
+
 /// Nothing of the developer's own desktop, with its theme, scale and session bus, gets through.
 QProcessEnvironment environmentOf(const QString &homeFolder, const QString &runtimeFolder)
 {
@@ -29,7 +31,7 @@ QProcessEnvironment environmentOf(const QString &homeFolder, const QString &runt
         environment.insert(name, qEnvironmentVariable(name));
     environment.insert("HOME", homeFolder);
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
-    environment.insert("LANG", "it_IT.UTF-8");
+    environment.insert("LANG", italian);
     // Left unset, the bus library tries to launch a bus, and leaks memory when that fails.
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return environment;
@@ -91,6 +93,17 @@ Desktop::Desktop(const QString &homeFolder)
           m_environment)
 {
     m_environment.insert("DISPLAY", ':' + m_server.nextLine());
+}
+
+void Desktop::setRegionalSettings(const QStringList &variables)
+{
+    for (const QString &name : m_environment.keys()) {
+        if (name == "LANG" || name.startsWith("LC_"))
+            m_environment.remove(name);
+    }
+    m_environment.insert("LANG", italian);
+    for (const QString &variable : variables)
+        m_environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
 }
 
 void Desktop::waitForWindows(const QString &program, int count) const

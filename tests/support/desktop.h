@@ -37,6 +37,9 @@ public:
 
     /// For a program that is to run on it.
     const QProcessEnvironment &environment() const { return m_environment; }
+    /// Other regional settings for the programs started next, as variables such as "LANG=C"; none gives back the
+    /// Italian ones.
+    void setRegionalSettings(const QStringList &variables);
 
     /// Waits until a program shows so many windows, its open menus included.
     void waitForWindows(const QString &program, int count) const;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -11,9 +12,9 @@ namespace velmora {
 
 namespace {
 
-bool pressesButtons(int key)
+bool isEnter(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 bool isMultiLineEditor(const QWidget *widget)
@@ -27,6 +28,13 @@ bool isMultiLineEditor(const QWidget *widget)
     return false;
 }
 
+/// Where Space types a blank.
+bool takesText(const QWidget *widget)
+{
+    const auto *line = qobject_cast<const QLineEdit *>(widget);
+    return (line && !line->isReadOnly()) || isMultiLineEditor(widget);
+}
+
 class HeldKeyGuard : public QObject
 {
 public:
@@ -38,12 +46,16 @@ public:
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         const auto *widget = qobject_cast<QWidget *>(watched);
-        if (!key->isAutoRepeat() || !pressesButtons(key->key()) || !widget)
+        const bool enter = isEnter(key->key());
+        if (!key->isAutoRepeat() || !(enter || key->key() == Qt::Key_Space) || !widget)
             return false;
+        if (qobject_cast<const QAbstractButton *>(widget))
+            return true;
 
-        // A question that a held key brought up must wait for a press of its own.
+        // A question that a held key brought up must wait for a press of its own. Enter in a box of a dialog presses
+        // its default button; Space only types.
         const bool inDialog = qobject_cast<const QDialog *>(widget->window()) != nullptr;
-        return qobject_cast<const QAbstractButton *>(widget) || (inDialog && !isMultiLineEditor(widget));
+        return inDialog && (enter ? !isMultiLineEditor(widget) : !takesText(widget));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "platform/controls/prompts.h"
 
 #include "platform/controls/onscreen.h"
+#include "platform/controls/typedtext.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace velmora::prompts {
@@ -72,6 +74,8 @@ QString input(QWidget *parent, const QString &prompt, const QString &title)
     QInputDialog dialog(ownerFor(parent));
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt);
+    if (auto *box = dialog.findChild<QLineEdit *>())
+        box->setValidator(new typed::OneLine(box));
     // Its layout owns the minimum size, but not the size it opens at.
     const QSize hint = dialog.sizeHint();
     dialog.resize(std::max(hint.width(), titleBarWidth(dialog)), hint.height());

@@ -2,6 +2,7 @@
 
 #include "platform/controls/childwindow.h"
 #include "platform/controls/events.h"
+#include "platform/controls/typedtext.h"
 #include "platform/regional/numbers.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QValidator>
 
 #include <limits>
+#include <utility>
 
 namespace velmora {
 
@@ -62,17 +64,10 @@ void lockWhenReadOnly(QWidget *box, bool readOnly)
     box->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
-/// A tab, or any character that ends a line or a paragraph.
-bool breaksTheLine(QChar c)
-{
-    static constexpr std::u16string_view breaks = u"\t\n\v\f\r\u0085\u2028\u2029";
-    return breaks.find(c.unicode()) != std::u16string_view::npos;
-}
-
 } // namespace
 
-/// Turns the tabs and line breaks that an edit brings in into blanks, and drops what it adds beyond the limit, from
-/// the end of the text just inserted.
+/// Turns the tabs and line breaks that an edit brings in into blanks, drops the characters that no reader keeps, and
+/// drops what it adds beyond the limit, whole characters from the end of the text just inserted.
 class TextBox::Entry : public QValidator
 {
 public:
@@ -86,14 +81,16 @@ public:
         if (m_box->m_settingText)
             return Acceptable;
         for (QChar &c : text) {
-            if (breaksTheLine(c))
+            if (typed::breaksTheLine(c))
                 c = u' ';
         }
+        typed::dropUnreadable(text, cursor);
         const qsizetype limit = m_box->m_limit;
-        const qsizetype excess = std::min<qsizetype>(text.size() - std::max(limit, m_box->m_length), cursor);
-        if (limit > 0 && excess > 0) {
-            cursor -= int(excess);
-            text.remove(cursor, excess);
+        const qsizetype excess = limit > 0 ? typed::characterCount(text) - std::max(limit, m_box->m_length) : 0;
+        if (excess > 0) {
+            const qsizetype start = typed::charactersBefore(text, cursor, excess);
+            text.remove(start, cursor - start);
+            cursor = int(start);
         }
         return Acceptable;
     }
@@ -108,7 +105,8 @@ TextBox::TextBox(const QString &name, int limit)
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new Entry(this));
-    connect(this, &QLineEdit::textChanged, this, [this] { m_length = text().size(); });
+    connect(
+        this, &QLineEdit::textChanged, this, [this] { m_length = m_limit > 0 ? typed::characterCount(text()) : 0; });
     fitToLimit();
 }
 
@@ -125,7 +123,7 @@ void TextBox::setText(const QString &text)
     if (text == this->text() && !isUndoAvailable() && !isRedoAvailable())
         return;
     const QScopedValueRollback setting(m_settingText, true);
-    m_length = text.size();
+    m_length = m_limit > 0 ? typed::characterCount(text) : 0;
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);
@@ -262,7 +260,7 @@ void MemoBox::setText(const QString &text)
         return;
     const QScopedValueRollback adjusting(m_adjusting, true);
     setPlainText(text);
-    m_length = document()->characterCount() - 1;
+    m_length = m_limit > 0 ? int(typed::characterCount(this->text())) : 0;
 }
 
 void MemoBox::setMinimumLines(int lines)
@@ -289,15 +287,32 @@ void MemoBox::takeEdit()
     if (m_adjusting)
         return;
     const QScopedValueRollback adjusting(m_adjusting, true);
-    const int excess = document()->characterCount() - 1 - std::max(m_limit, m_length);
-    if (m_limit > 0 && excess > 0) {
-        QTextCursor cursor = textCursor();
-        cursor.joinPreviousEditBlock();
-        cursor.setPosition(std::max(cursor.position() - excess, 0), QTextCursor::KeepAnchor);
+    QTextCursor cursor = textCursor();
+    bool changing = false;
+    const auto remove = [&](int from, int to) {
+        if (!std::exchange(changing, true))
+            cursor.joinPreviousEditBlock();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
-        cursor.endEditBlock();
+    };
+    // Document positions are those of its raw text, where each line break is one character.
+    const QString added = document()->toRawText();
+    for (qsizetype position = added.size() - 1; position >= 0; --position) {
+        if (typed::isUnreadable(added, position))
+            remove(int(position), int(position) + 1);
     }
-    m_length = document()->characterCount() - 1;
+    if (m_limit > 0) {
+        const QString kept = document()->toRawText();
+        const qsizetype excess = typed::characterCount(kept) - std::max(m_limit, m_length);
+        if (excess > 0) {
+            const int end = textCursor().position();
+            remove(int(typed::charactersBefore(kept, end, excess)), end);
+        }
+        m_length = int(typed::characterCount(document()->toRawText()));
+    }
+    if (changing)
+        cursor.endEditBlock();
     emit textEdited();
 }
 

@@ -60,7 +60,7 @@ private:
     std::function<QString(const QString &)> m_shownForm;
     QString m_widest;
     QString m_textOnEntry;
-    qsizetype m_length = 0; // before the edit under way
+    qsizetype m_length = 0; // in characters, before the edit under way; counted only for a limit
     bool m_settingText = false;
     bool m_validating = false;
 };
@@ -93,7 +93,7 @@ private:
     void takeEdit();
 
     int m_limit;
-    int m_length = 0; // before the edit under way
+    int m_length = 0; // in characters, before the edit under way; counted only for a limit
     int m_minimumLines = 2;
     bool m_adjusting = false;
 };

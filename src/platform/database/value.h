@@ -32,6 +32,7 @@ public:
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_data); }
     bool isYesNo() const { return std::holds_alternative<YesNo>(m_data); }
+    bool isText() const { return std::holds_alternative<QString>(m_data); }
 
     std::optional<double> asNumber() const;
     std::optional<QDateTime> asDate() const;

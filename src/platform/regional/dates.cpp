@@ -89,4 +89,16 @@ QString timeStamp(const QDateTime &moment)
     return moment.toString(QString("dd%1MM%1yy ").arg(dateSeparator()) + timeFormat());
 }
 
+std::optional<QDateTime> parseTimeStamp(QStringView text)
+{
+    static const QRegularExpression pattern(R"(^(\d\d)\D(\d\d)\D(\d\d) (\d\d)\D(\d\d)\D(\d\d)$)");
+    const QRegularExpressionMatch match = pattern.match(text.toString());
+    const auto field = [&](int number) { return match.captured(number).toInt(); };
+    const QDate date(yearOf(match.captured(3)), field(2), field(1));
+    const QTime time(field(4), field(5), field(6));
+    if (!match.hasMatch() || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 } // namespace velmora::regional

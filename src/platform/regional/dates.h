@@ -17,5 +17,7 @@ QString shortDate(const QDateTime &moment);
 
 /// "DD/MM/YY HH:MM:SS" with the regional separators.
 QString timeStamp(const QDateTime &moment);
+/// A timeStamp() text, whatever separators the settings that wrote it had.
+std::optional<QDateTime> parseTimeStamp(QStringView text);
 
 } // namespace velmora::regional

@@ -90,7 +90,44 @@ QStringView withoutCurrency(QStringView text)
     return text.endsWith(u'€') ? text.chopped(1).trimmed() : text;
 }
 
+/// The sign, the whole part and the two decimals of an amount as formatNumber() writes it under any settings: one
+/// grouping sign, if any, and a decimal sign that differs from it.
+std::optional<std::string> storedDigits(QStringView text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text = text.sliced(1);
+    constexpr qsizetype decimals = 2;
+    if (text.size() < decimals + 2 || isDigit(text[text.size() - decimals - 1]))
+        return std::nullopt;
+    const QStringView whole = text.first(text.size() - decimals - 1);
+    const QStringView fraction = text.last(decimals);
+    const auto group = std::ranges::find_if(whole, [](QChar c) { return !isDigit(c); });
+    const QChar separator = group == whole.end() ? QChar() : *group;
+    const QChar decimal = text[whole.size()];
+    if (!std::ranges::all_of(fraction, isDigit) || separator == decimal || separator == u'-' || separator == u'+'
+        || !isDigit(whole.front()) || !isWellGrouped(whole, separator))
+        return std::nullopt;
+
+    std::string digits = negative ? "-" : "";
+    for (const QChar c : whole) {
+        if (isDigit(c))
+            digits += c.toLatin1();
+        else if (c != separator)
+            return std::nullopt;
+    }
+    return digits + '.' + fraction.toLatin1().toStdString();
+}
+
 } // namespace
+
+std::optional<double> parseStoredNumber(QStringView text)
+{
+    if (const std::optional<std::string> digits = storedDigits(text))
+        return fromDigits(*digits);
+    return parseNumber(text);
+}
 
 std::optional<double> parseNumber(QStringView text)
 {

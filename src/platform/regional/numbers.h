@@ -13,6 +13,10 @@ namespace velmora::regional {
 /// and of no more digits than plainNumber() shows, so that a number counts the same once it has been stored.
 std::optional<double> parseNumber(QStringView text);
 
+/// A number that this program wrote as text, grouped and with two decimals, read whatever regional settings wrote it:
+/// "1.234,50", "1,234.50" and "1 234,50" are all the same amount. Any other text is read as parseNumber() reads it.
+std::optional<double> parseStoredNumber(QStringView text);
+
 /// Up to 15 significant digits, with the regional decimal sign and no grouping.
 QString plainNumber(double value);
 

@@ -5,16 +5,40 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace velmora::form {
 
 template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
 {
+    // What the last load read, and how the box showed it.
+    struct Loaded
+    {
+        Value value;
+        QString text;
+    };
+    auto loaded = std::make_shared<std::optional<Loaded>>();
     bind({
-        .load = [=](const Record &record) { box->setText(ConvertiValore(record[column], shown).text()); },
-        .save = [=](Record &record) { record.set(column, ConvertiValore(box->text(), stored)); },
-        .clear = [=] { box->setText({}); },
+        .load =
+            [=](const Record &record) {
+                box->setText(ConvertiColonna(record[column], shown).text());
+                *loaded = Loaded{record[column], box->text()};
+            },
+        .save =
+            [=](Record &record) {
+                Value value = ConvertiValore(box->text(), stored);
+                // A text that other regional settings wrote stays as it is until the user changes the box.
+                const bool untouched = *loaded && (*loaded)->text == box->text() && (*loaded)->value.isText()
+                    && value.isText() && ConvertiColonna(value, shown).text() == box->text();
+                record.set(column, untouched ? (*loaded)->value : value);
+            },
+        .clear =
+            [=] {
+                box->setText({});
+                loaded->reset();
+            },
     });
     connect(box, &Box::textEdited, this, &FieldMap::edited);
     m_controls.push_back(box);

@@ -58,7 +58,7 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 {
     for (auto &[campo, testo] : scheda.caselle)
         testo = CasellaCaricata(campo, azione[campo].number());
-    scheda.caselle.at("Pubblicita") = ConvertiValore(azione["Pubblicita"], Conversione::Importo).text();
+    scheda.caselle.at("Pubblicita") = ConvertiColonna(azione["Pubblicita"], Conversione::Importo).text();
 
     for (const DescrizioneGriglia &griglia : Griglie()) {
         for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {

@@ -119,6 +119,14 @@ TEST_F(GridEditing, APastedTabOrLineBreakBecomesABlank)
     EXPECT_EQ(content(), "first|x y  z|| second|b||");
 }
 
+TEST_F(GridEditing, APastedControlCharacterIsDropped)
+{
+    QApplication::clipboard()->setText(QString("x") + QChar(0) + "y" + QChar(0x1B));
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(content(), "first|xy|| second|b||");
+}
+
 TEST_F(GridEditing, ADropDownCellTakesOnlyItsItems)
 {
     type("\tzz\n");

@@ -21,6 +21,22 @@ protected:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     }
+
+    /// Drops the text at the end of the box, as a drag from another program would.
+    static void drop(Box &box, const QString &text)
+    {
+        QMimeData dropped;
+        dropped.setText(text);
+        QWidget *target = &box;
+        if constexpr (std::is_same_v<Box, MemoBox>)
+            target = box.viewport();
+        const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
+            QApplication::sendEvent(target, event);
+    }
 };
 
 using BoxKinds = testing::Types<TextBox, MemoBox>;
@@ -57,17 +73,7 @@ TYPED_TEST(AnyBox, OnlyAMemoTakesTheLineBreaksThatArePastedOrDropped)
     this->paste(box, "a\tb\r\nc");
     EXPECT_EQ(box.text(), memo ? "a\tb\nc" : "a b  c");
 
-    QMimeData dropped;
-    dropped.setText("\nd\re");
-    QWidget *target = &box;
-    if constexpr (memo)
-        target = box.viewport();
-    const QPoint end = target->rect().bottomRight() - QPoint(2, 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
-        QApplication::sendEvent(target, event);
+    this->drop(box, "\nd\re");
     EXPECT_EQ(box.text(), memo ? "a\tb\nc\nd\ne" : "a b  c d e");
 
     box.setText("stored\ttext");
@@ -80,6 +86,36 @@ TYPED_TEST(AnyBox, AUnicodeLineOrParagraphSeparatorIsALineBreakToo)
     TypeParam box("box");
     this->paste(box, QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c");
     EXPECT_EQ(box.text(), memo ? "a\nb\nc" : "a b c");
+}
+
+TYPED_TEST(AnyBox, NoControlCharacterGetsInButAMemosTabsAndLineBreaks)
+{
+    constexpr bool memo = std::is_same_v<TypeParam, MemoBox>;
+    TypeParam box("box");
+    const QChar loneHalf = QChar::highSurrogate(0x1F600);
+    this->paste(box,
+        QString("a") + QChar(0) + "b" + QChar(7) + "\tc" + QChar(0x1B) + "\nd" + QChar(0x7F) + QChar(0x9B) + loneHalf
+            + "e");
+    EXPECT_EQ(box.text(), memo ? "ab\tc\nde" : "ab c de");
+
+    this->drop(box, QString("f") + QChar(0) + "g");
+    EXPECT_TRUE(box.text().endsWith("fg")) << qPrintable(box.text());
+}
+
+TYPED_TEST(AnyBox, ALimitCountsCharactersAsTheUserSeesThemAndKeepsNoPartOfOne)
+{
+    const QString face = QString::fromUtf8("\U0001F600");
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString accented = QString::fromUtf8("e\u0301");
+    const std::vector<std::tuple<QString, QString, QString>> cases = {{"ABC", face, "ABC" + face},
+        {"ABCD", face, "ABCD"}, {"AB", family + accented + "x", "AB" + family + accented},
+        {"ABC", face + face, "ABC" + face}, {"", QString("e") + QChar(0) + accented + "xyz", "e" + accented + "xy"}};
+    for (const auto &[typed, pasted, kept] : cases) {
+        TypeParam box("box", 4);
+        QTest::keyClicks(&box, typed);
+        this->paste(box, pasted);
+        EXPECT_EQ(box.text(), kept) << qPrintable(typed + pasted);
+    }
 }
 
 // A locked box, such as a total, is there to be read and copied: the mouse reaches it, the Tab key passes it by.

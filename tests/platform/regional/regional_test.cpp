@@ -23,6 +23,24 @@ TEST(Regional, NumbersAreReadWithTheRegionalSeparators)
     }
 }
 
+TEST(Regional, AStoredAmountIsReadWhateverSettingsWroteIt)
+{
+    constexpr std::nullopt_t none = std::nullopt;
+    const std::vector<std::tuple<const char *, const char *, std::optional<double>>> cases = {
+        {"en_US", "1.234,56", 1234.56}, {"C", "-6.120.000,00", -6120000}, {"it_IT", "1,234.56", 1234.56},
+        {"it_IT", "0,00", 0}, {"en_US", "0,00", 0}, {"it_IT", "1\u202f234,50", 1234.5},
+        {"en_US", "1\u2019234.50", 1234.5}, {"de_CH", "1.234,56", 1234.56},
+        {"en_US", "999.999.999.999,99", 999999999999.99}, {"en_US", "1234,56", 1234.56},
+        // Not as the program writes amounts: read under today's settings.
+        {"it_IT", "1.234", 1234}, {"en_US", "1,234", 1234}, {"en_US", "1.23.456,00", none},
+        {"it_IT", "1.2345,00", none}, {"it_IT", ".234,56", none}, {"it_IT", "1,234,56", none}, {"it_IT", "12,5", 12.5},
+        {"en_US", "12,5", none}, {"it_IT", "abc", none}, {"it_IT", "", none}};
+    for (const auto &[locale, text, number] : cases) {
+        const RegionalSettings settings(locale);
+        EXPECT_EQ(parseStoredNumber(QString(text)), number) << locale << ' ' << text;
+    }
+}
+
 TEST(Regional, PicturesRoundHalfAwayFromZeroOnTheDecimalValue)
 {
     const std::vector<std::tuple<const char *, double, const char *, const char *>> cases = {
@@ -56,6 +74,10 @@ TEST(Regional, DatesFollowTheRegionalOrderAndShowFourDigitYears)
         EXPECT_EQ(date ? shortDate(*date) : "", shown) << locale << ' ' << typed;
     }
     EXPECT_EQ(timeStamp({{2024, 2, 3}, {16, 5, 9}}), "03/02/24 16:05:09");
+    for (const char *stamp : {"03/02/24 16:05:09", "03.02.24 16.05.09", "03-02-24 16:05:09"})
+        EXPECT_EQ(parseTimeStamp(QString(stamp)), QDateTime({2024, 2, 3}, {16, 5, 9}, Qt::UTC)) << stamp;
+    for (const char *stamp : {"30/02/24 16:05:09", "03/02/2024 16:05:09", "03/02/24", "mai"})
+        EXPECT_EQ(parseTimeStamp(QString(stamp)), std::nullopt) << stamp;
 }
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(Descrizione, OnlyTheLimitedBoxesCutWhatIsPasted)
     EXPECT_TRUE(text("Text1(7)") == pasted && text("Text1(9)") == pasted);
 }
 
+TEST_F(Descrizione, NoControlCharacterThatIsPastedReachesTheArchive)
+{
+    QGuiApplication::clipboard()->setText(QString("a") + QChar(0) + "b" + QChar(7) + "\tc" + QChar(0x1B) + "\nd");
+    const std::tuple<int, QString, QString, QString> boxes[] = {
+        {2, "Text1(7)", "AnalisiContesto", "ab\tc\nd"}, {4, "Text1(16)", "MantenimentoPresso", "ab c d"}};
+    openSampleAt(0);
+    for (const auto &[page, box, column, stored] : boxes) {
+        while (!isOnPage(page))
+            forward();
+        enter(box, "");
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    restart();
+    for (const auto &[page, box, column, stored] : boxes)
+        EXPECT_EQ(row("SELECT hex(" + column + ") FROM Principale"), stored.toUtf8().toHex().toUpper())
+            << qPrintable(column);
+}
+
 TEST_F(Descrizione, TheTotalsRoundEachBoxToEvenAndDoNotOverflow)
 {
     openNewAt(7);
