@@ -81,9 +81,12 @@ public:
     /// journal back. One that is committing just now is given a while to finish.
     void share()
     {
-        for (int waited = 0; m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED) != SQLITE_OK; ++waited) {
-            if (waited == lockWaitMs)
-                refuse(SQLITE_BUSY);
+        for (int waited = 0;; ++waited) {
+            const int code = m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED);
+            if (code == SQLITE_OK)
+                return;
+            if (code != SQLITE_BUSY || waited == lockWaitMs)
+                refuse(code);
             m_disk->xSleep(m_disk, 1000);
         }
     }
