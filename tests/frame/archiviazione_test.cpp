@@ -1,4 +1,6 @@
 #include "archiviotest.h"
+#include "support/desktop.h"
+#include "support/failingdisk.h"
 
 #include <QDir>
 
@@ -178,6 +180,55 @@ TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)
         ASSERT_TRUE(QFileInfo::exists(path + companion)) << qPrintable(companion);
         EXPECT_EQ(files::read(path + companion), before.at(companion)) << qPrintable(companion);
     }
+}
+
+TEST_F(Archiviazione, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
+{
+    addProject();
+    sql("CREATE TABLE Accanto (a); INSERT INTO Accanto VALUES (randomblob(10000000))");
+    // Another program commits through its journal again and again, until it is stopped; each commit moves pages.
+    const QString script = homeFolder() + "/commit.sql";
+    files::write(script,
+        QByteArray(
+            "BEGIN; INSERT INTO Accanto VALUES (randomblob(1000000));"
+            "DELETE FROM Accanto WHERE rowid IN (SELECT rowid FROM Accanto ORDER BY rowid DESC LIMIT -1 OFFSET 3);"
+            "COMMIT;\n")
+                .repeated(1000)
+            + ".read '" + script.toUtf8() + "'\n");
+    ChildProcess writer("sqlite3",
+        {"-bail", archivePath(), ".output /dev/null", ".timeout 10000", ".read '" + script + "'"},
+        QProcessEnvironment::systemEnvironment());
+    waitUntil("a commit", [&] { return row("SELECT count(*) FROM Accanto") == "3"; });
+
+    QStringList refusals;
+    onOtherDialogs([&](QDialog &dialog) { refusals << static_cast<QMessageBox &>(dialog).text(); });
+    inArchiveWindow([&] {
+        for (int opening = 0; opening < 40; ++opening)
+            choose("File1", 0);
+    });
+    EXPECT_EQ(writer.state(), QProcess::Running) << "it wrote all along";
+    // It may keep the archive too busy to be opened, and then the opening says so.
+    for (const QString &refusal : refusals)
+        EXPECT_THAT(refusal.toStdString(), testing::StartsWith("L'archivio è bloccato da un altro programma"));
+
+    writer.kill();
+    writer.waitForFinished();
+    refusals.clear();
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    EXPECT_THAT(refusals, IsEmpty());
+}
+
+TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheArchiveIsStillOpenedAndWritten)
+{
+    addProject();
+    {
+        const LocklessDisk share(archiveFolder());
+        inArchiveWindow([&] {
+            EXPECT_EQ(items("List1").size(), 1);
+            click("Command1");
+        });
+    }
+    EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
 }
 
 TEST_F(Archiviazione, APathWithALineBreakIsRememberedWhole)

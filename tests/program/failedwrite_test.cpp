@@ -113,6 +113,33 @@ TEST_F(FailedWrite, ACostSheetStaysOnScreenUntilItCanBeSaved)
     expectSaveStopped<FailingDisk>("spazio su disco esaurito", archiveFolder(), ENOSPC);
 }
 
+TEST_F(FailedWrite, AnArchiveDeletedOrMovedWhileOpenIsSaidToBeGone)
+{
+    const QByteArray archive = files::read(archivePath());
+    const std::vector<std::function<void()>> takeAway = {
+        [&] { files::remove(archivePath()); },
+        [&] { QFile::rename(archivePath(), archivePath() + ".mosso"); },
+    };
+    for (const auto &away : takeAway) {
+        openProject(1);
+        enter("Text1(0)", "Nuovo oggetto");
+        away();
+        const QString gone = "L'archivio non c'è più: è stato eliminato o spostato mentre era aperto";
+        const QString discard = gone + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?";
+        expectMessage(gone);
+        forward();
+        expectMessage(discard, QMessageBox::No);
+        menu("Archiviazione");
+        ASSERT_TRUE(isShown("Text1(0)"));
+        EXPECT_EQ(text("Text1(0)"), "Nuovo oggetto");
+
+        // Only closing lets the typing go, and asks first.
+        files::write(archivePath(), archive);
+        expectMessage(discard, QMessageBox::Yes);
+        restart();
+    }
+}
+
 TEST_F(FailedWrite, BackupAndCompactionLeaveNoPartialFileAndSayWhy)
 {
     for (const qint64 bytes : {qint64(0), archiveSize() / 2}) {

@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace velmora::test {
@@ -14,12 +16,36 @@ namespace {
 
 QByteArray failingFolder;
 int failure = 0;
+QByteArray locklessFolder;
 
-bool isInFailingFolder(int descriptor)
+bool isIn(const QByteArray &folder, int descriptor)
 {
     char target[4096];
     const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
-    return length > 0 && QByteArray(target, int(length)).startsWith(failingFolder + '/');
+    return length > 0 && QByteArray(target, int(length)).startsWith(folder + '/');
+}
+
+bool isInFailingFolder(int descriptor)
+{
+    return isIn(failingFolder, descriptor);
+}
+
+bool isLock(int command)
+{
+    return command == F_SETLK || command == F_SETLKW || command == F_GETLK || command == F_OFD_SETLK
+        || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+}
+
+/// Both names of the call: this program's code binds to the one, the engine's to the other.
+int locklessFcntl(const char *name, int descriptor, int command, void *argument)
+{
+    using Fcntl = int (*)(int, int, ...);
+    const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name));
+    if (!locklessFolder.isEmpty() && isLock(command) && isIn(locklessFolder, descriptor)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return real(descriptor, command, argument);
 }
 
 /// The engine's own way to the disk.
@@ -49,7 +75,35 @@ FailingDisk::~FailingDisk()
     disk->xSetSystemCall(disk, "pwrite64", nullptr);
 }
 
+LocklessDisk::LocklessDisk(const QString &folder)
+{
+    locklessFolder = folder.toLocal8Bit();
+}
+
+LocklessDisk::~LocklessDisk()
+{
+    locklessFolder.clear();
+}
+
 } // namespace velmora::test
+
+extern "C" int fcntl(int descriptor, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    return velmora::test::locklessFcntl("fcntl", descriptor, command, argument);
+}
+
+extern "C" int fcntl64(int descriptor, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    return velmora::test::locklessFcntl("fcntl64", descriptor, command, argument);
+}
 
 extern "C" ssize_t write(int descriptor, const void *bytes, size_t count)
 {

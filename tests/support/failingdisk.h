@@ -14,4 +14,14 @@ public:
     Q_DISABLE_COPY_MOVE(FailingDisk)
 };
 
+/// For as long as it lives, the files of a folder take no locks, as on a network share whose server keeps none: every
+/// lock on them fails with ENOLCK. It stands in for the lock calls of the C library, for the whole process.
+class LocklessDisk
+{
+public:
+    explicit LocklessDisk(const QString &folder);
+    ~LocklessDisk();
+    Q_DISABLE_COPY_MOVE(LocklessDisk)
+};
+
 } // namespace velmora::test

@@ -22,11 +22,17 @@ constexpr int lockWaitMs = 250;
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
 
-Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE)
+/// The engine's way to the disk for a file under this hold: where the file system takes no locks, one that takes none.
+const char *diskFor(const std::shared_ptr<const FileLock> &hold)
+{
+    return hold && !hold->isHeld() ? "unix-none" : nullptr;
+}
+
+Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE, const char *disk = nullptr)
 {
     sqlite3 *handle = nullptr;
     const int code = sqlite3_open_v2(
-        QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
+        QFileInfo(path).absoluteFilePath().toUtf8().constData(), &handle, access | SQLITE_OPEN_NOMUTEX, disk);
     Connection connection(handle, sqlite3_close);
     if (code != SQLITE_OK)
         throwEngineError(code, sqlite3_errstr(code), sqlite3_system_errno(handle));
@@ -45,24 +51,85 @@ Connection connect(const QString &path, int access = SQLITE_OPEN_READWRITE)
     throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_system_errno(connection));
 }
 
-/// The first bytes of a file, read through the engine's own layer: a descriptor of our own would drop the locks of
-/// this process's connections to the file when it closed.
+/// A file read through the engine's own layer: a descriptor of our own would drop the locks of this process's
+/// connections to the file when it closed.
+class EngineFile
+{
+public:
+    explicit EngineFile(const QString &path, const char *diskName = nullptr)
+        : m_disk(sqlite3_vfs_find(diskName))
+        , m_storage(std::make_unique<char[]>(m_disk->szOsFile))
+        , m_file(reinterpret_cast<sqlite3_file *>(m_storage.get()))
+    {
+        const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
+        int opened = 0;
+        if (const int code =
+                m_disk->xOpen(m_disk, name.constData(), m_file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
+            code != SQLITE_OK)
+            throwEngineError(code, sqlite3_errstr(code), errno);
+    }
+
+    ~EngineFile()
+    {
+        m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE);
+        m_file->pMethods->xClose(m_file);
+    }
+
+    Q_DISABLE_COPY_MOVE(EngineFile)
+
+    /// The engine's shared lock, as every reader takes it: no other program can then commit to the file, nor play its
+    /// journal back. One that is committing just now is given a while to finish.
+    void share()
+    {
+        for (int waited = 0;; ++waited) {
+            const int code = m_file->pMethods->xLock(m_file, SQLITE_LOCK_SHARED);
+            if (code == SQLITE_OK)
+                return;
+            if (code != SQLITE_BUSY || waited == lockWaitMs)
+                refuse(code);
+            m_disk->xSleep(m_disk, 1000);
+        }
+    }
+
+    /// Whether a program is in the middle of writing the file, so that its journal is no crash's.
+    bool isBeingWritten()
+    {
+        int reserved = 0;
+        m_file->pMethods->xCheckReservedLock(m_file, &reserved);
+        return reserved != 0;
+    }
+
+    /// At most so many bytes from an offset; fewer at the end of the file.
+    QByteArray read(qint64 offset, qint64 count)
+    {
+        QByteArray bytes(count, '\0');
+        const int code = m_file->pMethods->xRead(m_file, bytes.data(), int(count), offset);
+        if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
+            refuse(code);
+        return bytes;
+    }
+
+    QByteArray content()
+    {
+        sqlite3_int64 size = 0;
+        if (const int code = m_file->pMethods->xFileSize(m_file, &size); code != SQLITE_OK)
+            refuse(code);
+        QByteArray bytes;
+        constexpr qint64 chunk = 1 << 20;
+        for (qint64 offset = 0; offset < size; offset += chunk)
+            bytes += read(offset, std::min(chunk, size - offset));
+        return bytes;
+    }
+
+private:
+    sqlite3_vfs *m_disk;
+    std::unique_ptr<char[]> m_storage;
+    sqlite3_file *m_file;
+};
+
 QByteArray headerOf(const QString &path)
 {
-    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-    const auto storage = std::make_unique<char[]>(disk->szOsFile);
-    auto *file = reinterpret_cast<sqlite3_file *>(storage.get());
-    const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
-    int opened = 0;
-    if (const int code = disk->xOpen(disk, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
-        code != SQLITE_OK)
-        throwEngineError(code, sqlite3_errstr(code), errno);
-    QByteArray header(100, '\0');
-    const int code = file->pMethods->xRead(file, header.data(), int(header.size()), 0);
-    file->pMethods->xClose(file);
-    if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
-        refuse(code);
-    return header;
+    return EngineFile(path).read(0, 100);
 }
 
 /// Whether a file's header is an SQLite database's; the engine would take an empty file for a new database.
@@ -91,9 +158,9 @@ QString answerOf(sqlite3 *connection, const char *sql)
 }
 
 /// The names of the tables of a file that has proved sound.
-QStringList tablesOf(const QString &path, int access)
+QStringList tablesOf(const QString &path, int access, const char *disk = nullptr)
 {
-    const Connection connection = connect(path, access);
+    const Connection connection = connect(path, access, disk);
     // Not quick_check, which overlooks a damaged index: rows would drop out of lists and totals without a word.
     if (answerOf(connection.get(), "PRAGMA integrity_check(1)") != "ok")
         refuse(SQLITE_CORRUPT);
@@ -106,17 +173,21 @@ QStringList tablesOf(const QString &path, int access)
 
 /// Checks a file as it lies on the disk, and writes nothing, neither to it nor beside it. A journal that a crash left,
 /// or a write-ahead log, is played back on a private copy: a connection that only reads would still replay it.
-QStringList inspect(const QString &path)
+QStringList inspect(const QString &path, const char *disk)
 {
-    const QByteArray header = headerOf(path);
-    if (!isDatabase(header))
+    EngineFile file(path, disk);
+    if (!isDatabase(file.read(0, 100)))
         refuse(SQLITE_NOTADB);
-    if (!isLogged(header) && QFileInfo(path + "-journal").size() == 0)
-        return tablesOf(path, SQLITE_OPEN_READONLY);
+    // Under the engine's shared lock another program's commit can neither change the file nor take its journal away
+    // while they are read, and a journal is a crash's only where nobody is writing.
+    file.share();
+    const bool logged = isLogged(file.read(0, 100));
+    if (!logged && (file.isBeingWritten() || QFileInfo(path + "-journal").size() == 0))
+        return tablesOf(path, SQLITE_OPEN_READONLY, disk);
 
     const files::ScratchFolder copies;
     const QString copy = copies.filePath("archivio");
-    files::copy(path, copy);
+    files::write(copy, file.content());
     for (const char *companion : {"-journal", "-wal"}) {
         if (QFileInfo::exists(path + companion))
             files::copy(path + companion, copy + companion);
@@ -167,10 +238,10 @@ Database::Database(const QString &path, Use use, const Acceptance &accept)
     : m_lock(use == Use::Own ? FileLock::take(path) : nullptr)
     , m_connection(nullptr, sqlite3_close)
 {
-    const QStringList tables = inspect(path);
+    const QStringList tables = inspect(path, diskFor(m_lock));
     if (accept)
         accept(tables);
-    m_connection = connect(path);
+    m_connection = connect(path, SQLITE_OPEN_READWRITE, diskFor(m_lock));
     checkWritable(path);
     // At rest an archive is one file, that can be copied and posted.
     execute("PRAGMA journal_mode = DELETE");
@@ -285,7 +356,7 @@ void Database::copy(const QString &path, const QString &target)
 {
     const auto hold = FileLock::take(path);
     // Reading rolls back what a crash left half done, and keeps writers out until the connection closes.
-    const Connection reader = connect(path);
+    const Connection reader = connect(path, SQLITE_OPEN_READWRITE, diskFor(hold));
     if (sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_BUSY)
         refuse(SQLITE_BUSY);
     if (!isLogged(headerOf(path))) {
@@ -319,7 +390,7 @@ void Database::remove(const QString &path)
     Connection user(nullptr, sqlite3_close);
     if (isDatabase(headerOf(path))) {
         // A program that reads or writes it meanwhile would go on in a file that has gone.
-        user = connect(path);
+        user = connect(path, SQLITE_OPEN_READWRITE, diskFor(hold));
         if (const int code = sqlite3_exec(user.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr); code != SQLITE_OK)
             refuse(user.get(), code);
     }

@@ -43,6 +43,11 @@ QString meaningOf(int code)
 
 void throwEngineError(int code, const QString &engineText, int systemError)
 {
+    // The engine calls it read-only, and so would every later save: the user has to know where it went instead.
+    if (code == SQLITE_READONLY_DBMOVED) {
+        throw DatabaseError(SQLITE_READONLY, "L'archivio non c'è più: è stato eliminato o spostato mentre era aperto");
+    }
+    code &= 0xff;
     QString meaning = meaningOf(code);
     if (systemError != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
         meaning += ": " + files::reasonFor(systemError);
@@ -131,7 +136,8 @@ void Statement::bind(int index, const Value &value)
 void Statement::check(int code) const
 {
     if (code != SQLITE_OK && code != SQLITE_DONE)
-        throwEngineError(code, QString::fromUtf8(sqlite3_errmsg(m_connection)), sqlite3_system_errno(m_connection));
+        throwEngineError(sqlite3_extended_errcode(m_connection), QString::fromUtf8(sqlite3_errmsg(m_connection)),
+            sqlite3_system_errno(m_connection));
 }
 
 } // namespace velmora

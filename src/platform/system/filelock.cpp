@@ -9,7 +9,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -40,17 +39,25 @@ std::shared_ptr<const FileLock> FileLock::take([[maybe_unused]] const QString &p
     if (std::shared_ptr<const FileLock> held = holds()[identity].lock())
         return held;
 
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // A write lock needs a descriptor open for writing, on network shares above all.
+    int descriptor = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+    struct flock byte = {};
+    byte.l_type = F_WRLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = heldByte;
+    byte.l_len = 1;
+    if (::fcntl(descriptor, F_OFD_SETLK, &byte) != 0) {
+        const int cause = errno;
         ::close(descriptor);
-        if (taken) {
+        if (cause == EAGAIN || cause == EACCES) {
             throw Error(QString("L'archivio %1 è in uso in un'altra copia di Velmora: chiuderla e riprovare")
                             .arg(QFileInfo(path).fileName()));
         }
-        return nullptr;
+        if (cause != ENOLCK && cause != EOPNOTSUPP && cause != ENOSYS)
+            return nullptr;
+        descriptor = -1;
     }
     std::shared_ptr<const FileLock> held(new FileLock(descriptor, status.st_dev, status.st_ino));
     holds()[identity] = held;
@@ -72,7 +79,8 @@ FileLock::~FileLock()
 {
 #ifdef Q_OS_UNIX
     holds().erase({m_device, m_inode});
-    ::close(m_descriptor);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 #endif
 }
 

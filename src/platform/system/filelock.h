@@ -9,13 +9,22 @@ namespace velmora {
 /// Tells one process from another on a file: held by this process for as long as any of its holders lives, seen by
 /// every other process that asks, and gone with the process, so that a program that was killed locks nobody out.
 /// It is advisory: a program that does not ask, such as an SQLite shell, can still read and write the file.
+///
+/// The hold is a write lock on the single byte at heldByte, taken through a descriptor of its own (an open file
+/// description lock), so no close of another descriptor lets it go. It lies beyond the largest file that SQLite can
+/// write and far from the engine's own locks at 1 GiB: a share that enforces byte-range locks still lets every
+/// descriptor read and write each byte of the file, and a share that refuses a whole-file lock takes this one.
 class FileLock
 {
 public:
-    /// Shares the hold that this process has, or takes it. Throws when another process holds the file. Where the file
-    /// system has no such locks, or the file cannot be opened, nothing is held and whoever opens the file next says
-    /// why.
+    static constexpr qint64 heldByte = qint64(1) << 48;
+
+    /// Shares the hold that this process has, or takes it. Throws when another process holds the file. Gives nothing
+    /// when the file cannot be opened for writing, and whoever opens it next says why.
     static std::shared_ptr<const FileLock> take(const QString &path);
+
+    /// False where the file's system takes no locks at all: nothing then keeps another process out.
+    bool isHeld() const { return m_descriptor >= 0; }
 
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
