@@ -1,5 +1,7 @@
 #include "archiviotest.h"
+#include "support/hearing.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <sqlite3.h>
@@ -53,6 +55,16 @@ TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
         EXPECT_EQ(items("List1").size(), 1);
         choose("Drive1", 1);
         EXPECT_EQ(text("Dir1"), "/");
+    });
+}
+
+TEST_F(Archiviazione, TellsAScreenReaderWhatEachControlIs)
+{
+    addProject();
+    inArchiveWindow([this] {
+        QWidget *window = QApplication::activeModalWidget();
+        EXPECT_THAT(namingFaultsOf(window), IsEmpty());
+        EXPECT_THAT(falselyFocusedIn(window), IsEmpty());
     });
 }
 
