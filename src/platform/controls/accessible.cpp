@@ -270,9 +270,7 @@ class DropDown : public QAccessibleWidget
 public:
     explicit DropDown(QComboBox *list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
-    {
-        addControllingSignal(QLatin1String("currentIndexChanged(int)"));
-    }
+    {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -285,7 +283,12 @@ public:
     {
         if (index == 0)
             return QAccessible::queryAccessibleInterface(list()->view());
-        return index == 1 && list()->lineEdit() ? QAccessible::queryAccessibleInterface(list()->lineEdit()) : nullptr;
+        QLineEdit *typing = index == 1 ? list()->lineEdit() : nullptr;
+        if (!typing)
+            return nullptr;
+        // The box that takes the typing is the list's own: it has the list's name.
+        typing->setAccessibleName(text(QAccessible::Name));
+        return QAccessible::queryAccessibleInterface(typing);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
