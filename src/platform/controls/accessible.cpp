@@ -39,6 +39,40 @@ protected:
     QPointer<QWidget> m_owner;
 };
 
+/// The interfaces of a control's parts, made as they are asked for and forgotten together.
+class Parts
+{
+public:
+    Parts() = default;
+    ~Parts() { forget(); }
+    Q_DISABLE_COPY_MOVE(Parts)
+
+    template <typename Make>
+    QAccessibleInterface *at(int index, const Make &make)
+    {
+        if (!m_ids.contains(index))
+            m_ids.insert(index, QAccessible::registerAccessibleInterface(make()));
+        return QAccessible::accessibleInterface(m_ids.value(index));
+    }
+    int indexOf(const QAccessibleInterface *part) const
+    {
+        for (auto known = m_ids.cbegin(); known != m_ids.cend(); ++known) {
+            if (QAccessible::accessibleInterface(known.value()) == part)
+                return known.key();
+        }
+        return -1;
+    }
+    void forget()
+    {
+        for (const QAccessible::Id id : std::as_const(m_ids))
+            QAccessible::deleteAccessibleInterface(id);
+        m_ids.clear();
+    }
+
+private:
+    QHash<int, QAccessible::Id> m_ids;
+};
+
 /// The head of a grid's column.
 class ColumnHead : public Part
 {
@@ -138,38 +172,24 @@ public:
     ItemView(QAbstractItemView *view, QAccessible::Role role)
         : QAccessibleWidget(view, role)
     {}
-    ~ItemView() override { forgetParts(); }
-    Q_DISABLE_COPY_MOVE(ItemView)
 
     QAccessibleInterface *part(int index) const
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (const auto known = m_parts.constFind(index); known != m_parts.cend())
-            return QAccessible::accessibleInterface(*known);
-        QAccessibleInterface *made = nullptr;
-        const int heads = headCount();
-        if (index < heads) {
-            made = new ColumnHead(view(), index);
-        } else {
+        return m_parts.at(index, [&]() -> QAccessibleInterface * {
+            const int heads = headCount();
+            if (index < heads)
+                return new ColumnHead(view(), index);
             const int columns = columnCount();
             const QModelIndex cell = view()->model()->index((index - heads) / columns, (index - heads) % columns);
-            made = new Cell(view(), cell, role() == QAccessible::List ? QAccessible::ListItem : QAccessible::Cell);
-        }
-        m_parts.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+            return new Cell(view(), cell, role() == QAccessible::List ? QAccessible::ListItem : QAccessible::Cell);
+        });
     }
 
     int childCount() const override { return headCount() + rowCount() * columnCount(); }
     QAccessibleInterface *child(int index) const override { return part(index); }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto known = m_parts.cbegin(); known != m_parts.cend(); ++known) {
-            if (QAccessible::accessibleInterface(known.value()) == child)
-                return known.key();
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_parts.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
@@ -235,7 +255,7 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     // The cells are made anew as they are asked for.
-    void modelChange(QAccessibleTableModelChangeEvent *) override { forgetParts(); }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { m_parts.forget(); }
 
     int headCount() const
     {
@@ -246,14 +266,7 @@ public:
 private:
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
 
-    void forgetParts()
-    {
-        for (const QAccessible::Id id : std::as_const(m_parts))
-            QAccessible::deleteAccessibleInterface(id);
-        m_parts.clear();
-    }
-
-    mutable QHash<int, QAccessible::Id> m_parts;
+    mutable Parts m_parts;
 };
 
 QList<QAccessibleInterface *> Cell::columnHeaderCells() const
@@ -356,29 +369,15 @@ public:
     explicit TabList(QTabBar *bar)
         : QAccessibleWidget(bar, QAccessible::PageTabList)
     {}
-    ~TabList() override { forgetTabs(); }
-    Q_DISABLE_COPY_MOVE(TabList)
 
     int childCount() const override { return bar()->count(); }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        // A tab added or removed since renumbers the others.
-        if (m_tabs.size() != childCount())
-            const_cast<TabList *>(this)->forgetTabs();
-        if (!m_tabs.contains(index))
-            m_tabs.insert(index, QAccessible::registerAccessibleInterface(new Tab(bar(), index)));
-        return QAccessible::accessibleInterface(m_tabs.value(index));
+        return m_tabs.at(index, [&] { return new Tab(bar(), index); });
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto known = m_tabs.cbegin(); known != m_tabs.cend(); ++known) {
-            if (QAccessible::accessibleInterface(known.value()) == child)
-                return known.key();
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_tabs.indexOf(child); }
     QAccessibleInterface *focusChild() const override
     {
         return bar()->hasFocus() && bar()->currentIndex() >= 0 ? child(bar()->currentIndex()) : nullptr;
@@ -387,14 +386,7 @@ public:
 private:
     QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
 
-    void forgetTabs()
-    {
-        for (const QAccessible::Id id : std::as_const(m_tabs))
-            QAccessible::deleteAccessibleInterface(id);
-        m_tabs.clear();
-    }
-
-    mutable QHash<int, QAccessible::Id> m_tabs;
+    mutable Parts m_tabs;
 };
 
 /// The frame of a child window, called by the window's title. It holds the focus, rather than has it.
