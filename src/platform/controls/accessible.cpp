@@ -300,7 +300,8 @@ public:
         if (!typing)
             return nullptr;
         // The box that takes the typing is the list's own: it has the list's name.
-        typing->setAccessibleName(text(QAccessible::Name));
+        if (const QString name = text(QAccessible::Name); typing->accessibleName() != name)
+            typing->setAccessibleName(name);
         return QAccessible::queryAccessibleInterface(typing);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
