@@ -2,6 +2,7 @@
 
 #include "frame/finestre.h"
 #include "frame/introduzioneform.h"
+#include "platform/controls/accessible.h"
 #include "platform/controls/focusstyle.h"
 #include "platform/controls/heldkeys.h"
 #include "platform/controls/tabkeys.h"
@@ -29,6 +30,7 @@ void setUpQt()
     if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(italian);
     showWhereTheKeysGo();
+    tellAssistiveTechnology();
     keepHeldKeysToOnePress();
     keepTheWheelToTheFocus();
     turnTabsByCtrlPageKeys();

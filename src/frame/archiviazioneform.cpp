@@ -5,6 +5,7 @@
 #include "frame/ricerca.h"
 #include "frame/valori.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/events.h"
 #include "platform/controls/folderlist.h"
 #include "platform/controls/label.h"
@@ -24,7 +25,7 @@ Label *Intestazione(const char *nome, const char *testo, QWidget *controllo)
 {
     auto *etichetta = new Label(testo, nome);
     etichetta->setEmphasis(QFont::Bold);
-    etichetta->setBuddy(controllo);
+    etichetta->setControl(controllo);
     return etichetta;
 }
 
@@ -76,7 +77,7 @@ ArchiviazioneForm::ArchiviazioneForm(Stato &stato, QWidget *parent)
 
 QLayout *ArchiviazioneForm::CreaParteArchivi()
 {
-    m_unita = new QComboBox;
+    m_unita = new ComboBox;
     m_unita->setObjectName("Drive1");
     m_unita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const QString &radice : paths::drives())
@@ -94,7 +95,9 @@ QLayout *ArchiviazioneForm::CreaParteArchivi()
     on(m_archivi, &ListBox::chosenAgain, this, [this] { ImpostaDB(); });
 
     auto *cartella = new QGridLayout;
-    cartella->addWidget(Intestazione("Label1", "Cartella Archivio", m_unita), 0, 0, 1, 2);
+    cartella->addWidget(Intestazione("Label1", "Cartella Archivio", m_cartelle), 0, 0, 1, 2);
+    // Under the same caption, the list of drives that the folders are on.
+    m_unita->setAccessibleName("Cartella Archivio, unità");
     cartella->addWidget(m_unita, 1, 0);
     cartella->addWidget(Comando("Command3", "Nuova Cartella", [this] { NuovaCartella(); }), 1, 1);
     cartella->addWidget(m_cartelle, 2, 0, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "frame/stato.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/events.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
@@ -60,7 +61,7 @@ Button *boldButton(const QString &name, const QString &caption, const std::funct
 
 QComboBox *dropDown(const QString &name, const QString &meaning)
 {
-    auto *list = new QComboBox;
+    auto *list = new ComboBox;
     list->setObjectName(name);
     list->setAccessibleName(meaning);
     list->setMinimumWidth(fromTwips(825));
@@ -113,6 +114,7 @@ QLayout *Preview::makeToolbar()
     m_pageList = dropDown("cboPageNo", "Pagina");
     m_pageCount = new TextBox("txtTotalPages");
     m_pageCount->setReadOnly(true);
+    m_pageCount->setAccessibleName("Totale pagine");
     m_pageCount->setFixedWidth(fromTwips(1395));
 
     auto *toolbar = new QHBoxLayout;

@@ -1,7 +1,9 @@
 #include "archiviotest.h"
 #include "support/desktop.h"
 #include "support/failingdisk.h"
+#include "support/hearing.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <sqlite3.h>
@@ -55,6 +57,16 @@ TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
         EXPECT_EQ(items("List1").size(), 1);
         choose("Drive1", 1);
         EXPECT_EQ(text("Dir1"), "/");
+    });
+}
+
+TEST_F(Archiviazione, TellsAScreenReaderWhatEachControlIs)
+{
+    addProject();
+    inArchiveWindow([this] {
+        QWidget *window = QApplication::activeModalWidget();
+        EXPECT_THAT(namingFaultsOf(window), IsEmpty());
+        EXPECT_THAT(falselyFocusedIn(window), IsEmpty());
     });
 }
 

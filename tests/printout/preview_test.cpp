@@ -3,6 +3,7 @@
 #include "platform/controls/workspace.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
+#include "support/hearing.h"
 #include "support/pdf.h"
 #include "support/printdialogs.h"
 #include "support/velmoratest.h"
@@ -99,6 +100,16 @@ TEST_F(PreviewTest, OpensOnTheFirstPageAndTurnsPages)
     EXPECT_EQ(currentWindow(), "");
     openOn(bandedPages(1));
     EXPECT_EQ(position(), "1: 1 1 ");
+}
+
+// Its lists are called by what they choose, not by the value chosen.
+TEST_F(PreviewTest, TellsAScreenReaderWhatEachControlIs)
+{
+    openOn(bandedPages(2));
+    EXPECT_EQ(nameOf(find("cboScale")), "Ingrandimento");
+    EXPECT_EQ(nameOf(find("cboPageNo")), "Pagina");
+    EXPECT_THAT(namingFaultsOf(mainWindow().workspace().current()), IsEmpty());
+    EXPECT_THAT(falselyFocusedIn(&mainWindow()), IsEmpty());
 }
 
 TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)

@@ -1,8 +1,11 @@
 #include "platform/controls/workspace.h"
+#include "support/hearing.h"
 #include "support/velmoratest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace velmora::test {
@@ -60,6 +63,11 @@ TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)
             press(Qt::Key_Tab);
             reached << QApplication::focusWidget();
         }
+        // A total or a locked box is there to be read, not to be typed in.
+        for (const QWidget *control : reached) {
+            const auto *box = qobject_cast<const QLineEdit *>(control);
+            EXPECT_FALSE(box && box->isReadOnly()) << qPrintable(box->objectName());
+        }
         // Within a group of options it is the arrow keys that move.
         for (const QWidget *control : mainWindow().workspace().current()->findChildren<QWidget *>()) {
             const bool isOurs = !control->objectName().isEmpty() && !control->objectName().startsWith("qt_");
@@ -91,6 +99,24 @@ TEST_F(EveryPage, CanBeWalkedWithTheKeysAlone)
         EXPECT_TRUE(focused->isVisible() && !focused->objectName().isEmpty()) << focused->metaObject()->className();
     }
     EXPECT_EQ(currentWindow(), "Sezione4Form");
+}
+
+// What a screen reader is told, through Qt's accessibility layer: each control by a name of its own on its page, each
+// total and locked box as text to be read, and the focus only where the keys go.
+TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIs)
+{
+    onEveryPage([this](const QString &) {
+        QWidget *window = mainWindow().workspace().current();
+        EXPECT_THAT(namingFaultsOf(window), IsEmpty());
+        EXPECT_THAT(falselyFocusedIn(&mainWindow()), IsEmpty());
+        // A box of its own, that is; a whole editor stands disabled while it shows no entry.
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (box->isVisible() && box->parentWidget()->isEnabled()) {
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->state().disabled)
+                    << qPrintable(box->objectName());
+            }
+        }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/controls/griddelegate.h"
 
+#include "platform/controls/combobox.h"
 #include "platform/controls/gridmodel.h"
 #include "platform/controls/textbox.h"
 
@@ -36,11 +37,11 @@ protected:
 
 /// Signals only what is picked from its open list. While it is closed, typing chooses the first item that starts with
 /// the letters typed, and the arrows and the wheel are left to the grid.
-class ChoiceEditor : public QComboBox
+class ChoiceEditor : public ComboBox
 {
 public:
     explicit ChoiceEditor(QWidget *parent)
-        : QComboBox(parent)
+        : ComboBox({}, parent)
     {
         view()->installEventFilter(this);
     }

@@ -1,5 +1,7 @@
 #include "platform/controls/label.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 
 namespace velmora {
@@ -13,9 +15,12 @@ Label::Label(const QString &text, const QString &name)
 
 void Label::setText(const QString &text)
 {
+    const bool changed = text != this->text();
     QLabel::setText(text);
     if (minimumWidth() == maximumWidth())
         wrapIfTooLong();
+    if (changed)
+        emit textChanged();
 }
 
 void Label::setColumnWidth(int width)
@@ -33,6 +38,11 @@ void Label::setControl(QWidget *control)
 {
     setBuddy(control);
     control->installEventFilter(this);
+    // Assistive technology takes a box's name from its label, but a list's only from its accessible name.
+    if (qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control)) {
+        control->setAccessibleName(text());
+        connect(this, &Label::textChanged, control, [this, control] { control->setAccessibleName(this->text()); });
+    }
 }
 
 void Label::setColor(const QColor &color)

@@ -17,12 +17,16 @@ public:
     /// Fixes its width, wrapping the text if it is too long for one line.
     void setColumnWidth(int width);
 
-    /// Makes it the control's label, which is shown, hidden and greyed together with the control.
+    /// Makes it the control's label, which is shown, hidden and greyed together with the control, and names it.
     void setControl(QWidget *control);
 
     /// A colour chosen for a light background; on a dark one it is lightened.
     void setColor(const QColor &color);
     void setEmphasis(QFont::Weight weight, double sizeFactor = 1, bool italic = false);
+
+signals:
+    /// What the label says changed, for those named after it.
+    void textChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

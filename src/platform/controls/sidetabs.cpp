@@ -11,7 +11,7 @@ namespace {
 
 constexpr int padding = 7;
 
-class SideTabBar : public QTabBar
+class SideTabBar : public TabBar
 {
 protected:
     QSize tabSizeHint(int index) const override
@@ -44,7 +44,7 @@ protected:
         if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
             setCurrentIndex(currentIndex() + (event->key() == Qt::Key_Up ? -1 : 1));
         else
-            QTabBar::keyPressEvent(event);
+            TabBar::keyPressEvent(event);
     }
 };
 

@@ -245,6 +245,8 @@ MemoBox::MemoBox(const QString &name, int limit)
 {
     setObjectName(name);
     setTabChangesFocus(true);
+    // Through the proxy, the inner area would tell assistive technology that it has the focus too.
+    viewport()->setFocusProxy(nullptr);
     connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::takeEdit);
 }
 

@@ -187,7 +187,7 @@ ChildWindow *Workspace::load(const QString &name)
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (window->hasControlBox())
         flags |= Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    auto *frame = new QMdiSubWindow(viewport(), flags);
+    auto *frame = new ChildFrame(viewport(), flags);
     frame->setStyle(m_frameStyle);
     frame->setWidget(window);
     // The window in front is always the current one.

@@ -3,10 +3,20 @@
 #include "platform/controls/childwindow.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 
 namespace velmora {
+
+/// The frame around a child window, which tells assistive technology of the window's title.
+class ChildFrame : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+};
 
 /// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
 /// activation also follows the application's focus, so it serves only to notice the user's choice of a window.

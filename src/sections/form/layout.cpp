@@ -3,6 +3,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/sidetabs.h"
 #include "platform/controls/textbox.h"
+#include "sections/form/naming.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
@@ -175,25 +176,6 @@ void append(std::vector<Label *> &labels, const std::vector<Label *> &more)
     labels.insert(labels.end(), more.begin(), more.end());
 }
 
-/// A box that has no label of its own is known to a screen reader by the heads of its row and column.
-void nameAfterHeads(QGridLayout *grid)
-{
-    const auto widgetAt = [grid](int line, int cell) {
-        const QLayoutItem *item = grid->itemAtPosition(line, cell);
-        return item ? item->widget() : nullptr;
-    };
-    const auto textAt = [&](int line, int cell) {
-        const auto *head = qobject_cast<Label *>(widgetAt(line, cell));
-        return head ? head->text() : QString();
-    };
-    for (int line = 1; line < grid->rowCount(); ++line) {
-        for (int cell = 1; cell < grid->columnCount(); ++cell) {
-            if (auto *box = qobject_cast<TextBox *>(widgetAt(line, cell)); box && !textAt(0, cell).isEmpty())
-                box->setAccessibleName((textAt(line, 0) + ' ' + textAt(0, cell)).trimmed());
-        }
-    }
-}
-
 Item container(QWidget *widget, const Item &content)
 {
     Item item(widget);
@@ -349,7 +331,7 @@ Item stretch()
 
 Item tabs(const QString &name, const std::vector<Tab> &pages)
 {
-    QTabWidget *widget = pages.size() > 6 ? new SideTabs : new QTabWidget;
+    QTabWidget *widget = pages.size() > 6 ? static_cast<QTabWidget *>(new SideTabs) : new Tabs;
     widget->setObjectName(name);
     // So that a click on a tab validates the box being left, before it is hidden.
     widget->tabBar()->setFocusPolicy(Qt::StrongFocus);
@@ -418,11 +400,10 @@ Item display(const QString &name, const QString &label)
 {
     auto *box = new TextBox(name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setEnabled(false);
-    // Disabled, yet there to be read.
-    QPalette colors;
-    colors.setColor(QPalette::Disabled, QPalette::Text, colors.color(QPalette::Active, QPalette::Text));
-    box->setPalette(colors);
+    // Read-only rather than disabled, so that a screen reader reads it with its label; out of the Tab order all the
+    // same.
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
     return Item(box, label).width(14);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/twips.h"
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -70,6 +71,7 @@ void Pages::add(const Items &items, Arrows arrows)
 {
     QWidget *content = panel({}, items).widget;
     content->layout()->setContentsMargins(margin, margin / 2, margin, 0);
+    nameEveryControl(content);
     auto *scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "sections/section12/blocchi.h"
 
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 
 namespace velmora::blocchi {
 
@@ -41,16 +42,22 @@ Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
     Items righe = {testa};
     const auto sede = [&](const std::array<int, 6> &n, const char *nome, const char *colonna, int limite, QChar quale) {
         const auto di = [quale](const QString &voce) { return voce + quale; };
+        const Item indirizzo = campi.text(Text1(n[0]), nome, colonna, limite);
+        // Both offices have these labels: the office's own tells them apart.
+        const auto dellaSede = [&](const Item &voce) {
+            nameAfter(voce.widget, {indirizzo.label, voce.label});
+            return voce;
+        };
         righe.push_back(row({
-            campi.text(Text1(n[0]), nome, colonna, limite),
-            campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(estremi.limiteCap),
+            indirizzo,
+            dellaSede(campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(estremi.limiteCap)),
         }));
         AggiungiRiga(righe,
             {
-                campi.text(Text1(n[2]), "Città", di("Citta"), estremi.limiteLuoghi).wide(3),
-                campi.text(Text1(n[3]), "Provincia", di("Prov"), 4).width(3),
-                campi.text(Text1(n[4]), "Telefono", di("Telefono"), 20).wide(2),
-                campi.text(Text1(n[5]), "FAX", di("Fax"), 20).wide(2),
+                dellaSede(campi.text(Text1(n[2]), "Città", di("Citta"), estremi.limiteLuoghi).wide(3)),
+                dellaSede(campi.text(Text1(n[3]), "Provincia", di("Prov"), 4).width(3)),
+                dellaSede(campi.text(Text1(n[4]), "Telefono", di("Telefono"), 20).wide(2)),
+                dellaSede(campi.text(Text1(n[5]), "FAX", di("Fax"), 20).wide(2)),
             },
             estremi.stretto, 2);
     };

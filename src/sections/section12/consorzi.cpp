@@ -4,6 +4,7 @@
 #include "platform/controls/prompts.h"
 #include "platform/database/databaseerror.h"
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -32,6 +33,8 @@ Items Consorzi::Pagina(Triennio &triennio, Item piuAziende)
     };
     ChiediDenominazione(false);
 
+    // The list has no caption of its own: it is the companies that the switch above it speaks of.
+    nameAfter(m_aziende.list(), {m_piuAziende}, "elenco");
     QObject::connect(m_piuAziende, &QCheckBox::toggled, elenco, &QWidget::setVisible);
     QObject::connect(m_piuAziende, &QCheckBox::toggled, elenco, &QWidget::setEnabled);
     on(m_piuAziende, &QCheckBox::clicked, m_piuAziende, [this] { CambiaModo(); });

@@ -3,6 +3,7 @@
 #include "frame/finestre.h"
 #include "frame/progetti.h"
 #include "frame/ricerca.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/listbox.h"
 #include "platform/controls/workspace.h"
@@ -83,7 +84,7 @@ Item Sezione1Form::SoggettoProponente()
 
 Item Sezione1Form::Priorita()
 {
-    auto *priorita = new QComboBox;
+    auto *priorita = new ComboBox;
     priorita->setObjectName("Combo4");
     auto *numero = new TextBox;
     numero->setShownForm([](const QString &testo) { return Value(Value(testo).number()).text(); });

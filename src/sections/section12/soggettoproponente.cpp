@@ -1,7 +1,9 @@
 #include "sections/section12/soggettoproponente.h"
 
 #include "frame/ricerca.h"
+#include "platform/controls/combobox.h"
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 #include "sections/section12/blocchi.h"
 #include "sections/section12/tipointervento.h"
 #include "sections/section12/triennio.h"
@@ -124,7 +126,7 @@ Items SoggettoProponente::PaginaEsperienze()
 
 Item SoggettoProponente::SceltaAnno()
 {
-    auto *anni = new QComboBox;
+    auto *anni = new ComboBox;
     anni->setObjectName("Combo1");
     for (int anno = 1998; anno <= 2006; ++anno)
         anni->addItem(QString::number(anno));
@@ -148,11 +150,18 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
     const auto interventi = [&](int posto, const char *voce) { return numero(posto, voce, 10, 10); };
     const auto ore = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteOre, 18); };
     const auto importo = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteImporti, 21); };
-    const auto progetto = [&](int posto, const QString &etichetta = {}) {
-        return m_principale
-            .text(indexed("Text1", corsi.progetti[posto]), etichetta, colonna(QString("ZALProg%1").arg(posto + 1)),
-                posto == 3 ? corsi.limiteUltimoProgetto : 20)
-            .wide(0);
+    const Item zal = caption("- Corsi realizzati con Finanziamento Z.A.L.");
+    Label *etichetta = nullptr;
+    const auto progetto = [&](int posto, const QString &didascalia = {}) {
+        Item voce = m_principale
+                        .text(indexed("Text1", corsi.progetti[posto]), didascalia,
+                            colonna(QString("ZALProg%1").arg(posto + 1)), posto == 3 ? corsi.limiteUltimoProgetto : 20)
+                        .wide(0);
+        // Four boxes under one label, in each year's frame.
+        if (voce.label)
+            etichetta = voce.label;
+        nameAfter(voce.widget, {testa.widget, zal.widget, etichetta}, QString::number(posto + 1));
+        return voce;
     };
 
     return {
@@ -165,8 +174,7 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
             {question("- Corsi realizzati su Commissione di Soggetti Privati"), interventi(5, "PrivatiNum"),
                 ore(6, "PrivatiOre"), importo(7, "PrivatiFin")},
         }),
-        row({caption("- Corsi realizzati con Finanziamento Z.A.L."), progetto(0, "N° Progetto"), progetto(1),
-            progetto(2), progetto(3)}),
+        row({zal, progetto(0, "N° Progetto"), progetto(1), progetto(2), progetto(3)}),
     };
 }
 

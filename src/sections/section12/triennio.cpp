@@ -1,6 +1,7 @@
 #include "sections/section12/triennio.h"
 
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 
 namespace velmora {
 
@@ -9,6 +10,8 @@ using namespace form;
 Item Triennio::Casella(const QString &nome, int scarto)
 {
     Item casella = display(nome, "Anno").width(5);
+    // Each says "Anno": the year it shows tells them apart.
+    nameAfter(casella.widget, {casella.label, casella.widget});
     m_controlli.emplace_back(casella.widget, scarto);
     return casella;
 }
@@ -33,8 +36,14 @@ Items Triennio::Didascalie(int primoIndice)
 
 void Triennio::Mostra(const QString &primoAnno) const
 {
-    for (const auto &[controllo, scarto] : m_controlli)
-        controllo->setProperty("text", primoAnno.isEmpty() ? QString() : QString::number(primoAnno.toInt() + scarto));
+    for (const auto &[controllo, scarto] : m_controlli) {
+        const QString anno = primoAnno.isEmpty() ? QString() : QString::number(primoAnno.toInt() + scarto);
+        // Through the label's own setter, which tells the boxes named after it.
+        if (auto *didascalia = qobject_cast<Label *>(controllo))
+            didascalia->setText(anno);
+        else
+            controllo->setProperty("text", anno);
+    }
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "platform/regional/numbers.h"
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 #include "sections/section3/voci.h"
 
 namespace velmora {
@@ -184,6 +185,8 @@ Item Descrizione::Lingua()
             option(lingua, "Option1(16)", "Spagnolo."),
             row({option(lingua, "Option1(17)", {}), p.text("Text1(33)", {}, "LinguaStr2", 120).as(altra)}),
         });
+    // The fifth option has no caption: it is for the language typed in the box beside it.
+    nameAfter(voce.widget->findChild<QWidget *>("Option1(17)"), {}, "Altra lingua");
     const auto svuotaAltra = [=] {
         if (lingua->checkedId() != AltraLingua)
             altra->setText({});

@@ -2,6 +2,7 @@
 
 #include "support/velmoratest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -162,6 +163,33 @@ TEST_F(GridEditing, TabWalksTheEditableCellsAndLeavesAtEitherEnd)
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(cursor(), QPoint(2, 1)) << "back in at the last cell";
     EXPECT_TRUE(grid->hasFocus());
+}
+
+// A screen reader hears which cells take typing, the heads of the columns, and the focus on the current cell only
+// while the grid has the keys.
+TEST_F(GridEditing, TellsAScreenReaderWhichCellsTakeTypingAndWhereTheKeysAre)
+{
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const auto state = [&](int row, int column) { return cells->cellAt(row, column)->state(); };
+    EXPECT_EQ(cells->columnDescription(3), "Total");
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const bool computed = column == 0 || column == 3;
+            EXPECT_EQ(state(row, column).readOnly, computed) << row << column;
+            EXPECT_EQ(state(row, column).editable, !computed) << row << column;
+        }
+    }
+    EXPECT_TRUE(state(0, 1).focused);
+    EXPECT_FALSE(state(0, 2).focused);
+    type("x");
+    EXPECT_FALSE(state(0, 1).focused) << "the editor has the keys";
+    press(Qt::Key_Return);
+    const QPoint current = cursor();
+    EXPECT_TRUE(state(current.y(), current.x()).focused);
+    after->setFocus();
+    EXPECT_FALSE(state(current.y(), current.x()).focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(grid)->state().focused);
 }
 
 // Shift+Tab comes in where Tab would have left: at the end of the first blank row, not of every blank row below.

@@ -1,7 +1,9 @@
 #include "support/boxes.h"
+#include "support/hearing.h"
 #include "support/tidiness.h"
 #include "support/velmoratest.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -30,6 +32,19 @@ TEST_F(Sezione1, ANewProjectShowsItsDefaults)
     click("Option4(1)");
     EXPECT_TRUE(isShown("Frame7"));
     expectTidy("sezione1");
+}
+
+// The priority is called so, and so is the box that takes its typing, whatever the number in it.
+TEST_F(Sezione1, APriorityTypedOrChosenIsHeardByItsLabel)
+{
+    openProject(1);
+    enter("Combo4", "7");
+    QAccessibleInterface *priority = QAccessible::queryAccessibleInterface(find("Combo4"));
+    EXPECT_EQ(priority->text(QAccessible::Name), "Priorità");
+    EXPECT_EQ(priority->text(QAccessible::Value), "7");
+    ASSERT_EQ(priority->childCount(), 2);
+    EXPECT_EQ(priority->child(1)->text(QAccessible::Name), "Priorità");
+    EXPECT_EQ(nameOf(find("List1")) + ", " + nameOf(find("List2")), "Settori Intervento, Destinatari Intervento");
 }
 
 TEST_F(Sezione1, EveryFieldReachesItsColumnAndComesBack)

@@ -1,4 +1,5 @@
 #include "support/boxes.h"
+#include "support/hearing.h"
 #include "support/velmoratest.h"
 
 #include <QGroupBox>
@@ -35,6 +36,23 @@ TEST_F(Sezione2, OpeningStoresTheDefaultsAndAddsNoCompany)
         "|1900-01-01|0.0|0|0||0");
     EXPECT_EQ(text("Text1(15)"), "01/01/1900");
     EXPECT_EQ(text("Combo1") + text("Text2(0)") + text("Label1(128)"), "");
+}
+
+// A box under the head of a year is known to a screen reader by that year, whichever the user chooses.
+TEST_F(Sezione2, AScreenReaderHearsTheYearOfEachBox)
+{
+    open(2);
+    forward(2);
+    for (const auto &[item, first] : {std::pair(2, "2000"), {5, "2003"}}) {
+        choose("Combo1", item);
+        const QString next = QString::number(QString(first).toInt() + 1);
+        EXPECT_EQ(
+            nameOf(find("Text1(43)")), QString(first) + ", - Corsi liberi autorizzati dall'Orvalia, N° Interventi");
+        EXPECT_EQ(
+            nameOf(find("Text1(65)")), next + ", - Corsi liberi autorizzati dall'Orvalia, Durata complessiva in ore");
+        EXPECT_EQ(nameOf(find("Text1(58)")), next + ", - Corsi realizzati con Finanziamento Z.A.L., N° Progetto, 2");
+        EXPECT_EQ(nameOf(find("Text4(45)")), "Dirigenti, " + next);
+    }
 }
 
 TEST_F(Sezione2, TheKindOfInterventionDecidesThePages)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace velmora {
+
+/// A drop-down list that assistive technology knows by its label or accessible name, as it does a box, rather than by
+/// the item chosen.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBox(const QString &name = {}, QWidget *parent = nullptr)
+        : QComboBox(parent)
+    {
+        setObjectName(name);
+    }
+};
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#include "support/hearing.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QWidget>
+
+namespace velmora::test {
+
+namespace {
+
+/// A control of the program's own on show, that takes the keyboard or shows a value.
+bool isHeardControl(const QWidget *widget)
+{
+    const bool ours = !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_");
+    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget);
+    return ours && reached && widget->isVisible() && !widget->isWindow() && !widget->focusProxy();
+}
+
+QString describe(QAccessibleInterface *object)
+{
+    const QAccessible::State state = object->state();
+    QStringList states;
+    if (state.focused)
+        states << "focused";
+    if (state.disabled)
+        states << "disabled";
+    if (state.readOnly)
+        states << "read-only";
+    if (state.editable)
+        states << "editable";
+    if (state.focusable)
+        states << "focusable";
+    const QString role = QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role());
+    const QObject *owner = object->object();
+    return QString("%1 [%2]: %3")
+        .arg(owner ? owner->objectName() : QString(), (QStringList{role} + states).join(", "),
+            object->text(QAccessible::Name));
+}
+
+void gatherFocused(QAccessibleInterface *object, const QList<QAccessibleInterface *> &truly, QStringList &focused)
+{
+    if (!object || object->state().invisible)
+        return;
+    if (object->state().focused && !truly.contains(object))
+        focused << describe(object);
+    for (int child = 0; child < object->childCount(); ++child)
+        gatherFocused(object->child(child), truly, focused);
+}
+
+} // namespace
+
+QStringList heardControls(const QWidget *window)
+{
+    QStringList heard;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (isHeardControl(widget))
+            heard << describe(QAccessible::queryAccessibleInterface(widget));
+    }
+    return heard;
+}
+
+QStringList namingFaultsOf(const QWidget *window)
+{
+    QMultiMap<QString, QString> byName;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (isHeardControl(widget))
+            byName.insert(
+                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).trimmed(), widget->objectName());
+    }
+    QStringList faults;
+    for (const QString &name : byName.uniqueKeys()) {
+        const QStringList controls = byName.values(name);
+        if (name.isEmpty())
+            faults << "no name: " + controls.join(", ");
+        else if (controls.size() > 1)
+            faults << QString("\"%1\" for %2").arg(name, controls.join(", "));
+    }
+    return faults;
+}
+
+QStringList falselyFocusedIn(const QWidget *window)
+{
+    QList<QAccessibleInterface *> truly;
+    if (QWidget *control = QApplication::focusWidget()) {
+        truly << QAccessible::queryAccessibleInterface(control);
+        truly << truly.front()->focusChild();
+    }
+    QStringList focused;
+    gatherFocused(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(window)), truly, focused);
+    return focused;
+}
+
+QString nameOf(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+} // namespace velmora::test

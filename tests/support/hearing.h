@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace velmora::test {
+
+/// What a screen reader is told of the controls in a window, read through Qt's accessibility layer.
+///
+/// Each control on show that takes the keyboard, or that shows a value to be read (a read-only box), as
+/// "objectName [role, states]: name".
+QStringList heardControls(const QWidget *window);
+/// Of those, the ones with no name, and the ones whose name another one shares.
+QStringList namingFaultsOf(const QWidget *window);
+/// Every accessible object under the window, cells and tabs included, that reports the focused state, but for the
+/// control with the keyboard focus and the part of it that the keys work on (the current cell of a grid).
+QStringList falselyFocusedIn(const QWidget *window);
+/// The accessible name of a control.
+QString nameOf(QWidget *control);
+
+} // namespace velmora::test
