@@ -363,6 +363,18 @@ TEST_F(Moduli, CtrlTabAwayAndBackLeavesTheKeysInTheEquipment)
     EXPECT_EQ(cells(grid).first(), "Banco di prova con controllore programmabile|77|34|Affitto");
 }
 
+// As in the cost grids: back to the last line entered, and no new line is offered for it.
+TEST_F(Moduli, ShiftTabComesBackToTheLastCellOfTheEquipment)
+{
+    showEquipment();
+    click("Command7");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedControl(), grid);
+    EXPECT_EQ(cells(grid).size(), 3);
+    type("Noleggio\n");
+    EXPECT_EQ(cells(grid)[1], "Multimetro digitale|8|26|Noleggio");
+}
+
 TEST_F(Moduli, TheGridGrowsToAThousandLines)
 {
     sql("WITH n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 996) "
