@@ -234,6 +234,16 @@ TEST_F(ChildWindows, AWindowThatComesBackGivesTheKeysToTheControlThatHadThemOrEl
         find("first")->show();
         find("last")->setEnabled(true);
     }
+
+    // A click into a window behind is the user's own choice of a place.
+    for (const char *name : {"B", "D"}) {
+        frameOf(name)->showNormal();
+        frameOf(name)->setGeometry(std::string_view(name) == "B" ? 300 : 0, 0, 300, 300);
+    }
+    m_workspace.open("B");
+    click(behind()->findChild<QWidget *>("last"));
+    EXPECT_EQ(currentWindow(), "D");
+    EXPECT_EQ(focusedControl(), "last");
 }
 
 } // namespace
