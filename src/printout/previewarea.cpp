@@ -18,13 +18,12 @@ constexpr int usualScrollRange = 500;
 constexpr double smallScale = 0.5 / std::numbers::sqrt2;
 constexpr double largeScale = 0.7;
 
-QScrollBar *scrollBar(const QString &name, Qt::Orientation orientation, int pageStep)
+QScrollBar *scrollBar(const QString &name, Qt::Orientation orientation)
 {
     auto *bar = new QScrollBar(orientation);
     bar->setObjectName(name);
     bar->setRange(0, usualScrollRange);
     bar->setSingleStep(10);
-    bar->setPageStep(pageStep);
     // The keys go to the page itself, which moves the bars.
     bar->setFocusPolicy(Qt::NoFocus);
     return bar;
@@ -73,8 +72,8 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     : m_backdrop(new QWidget)
     , m_views{new PageView("Pic2", paper, m_backdrop), new PageView("Pic1", paper, m_backdrop)}
     , m_currentView(m_views[Small])
-    , m_horizontal(scrollBar("HScroll1", Qt::Horizontal, 30))
-    , m_vertical(scrollBar("VScroll1", Qt::Vertical, 50))
+    , m_horizontal(scrollBar("HScroll1", Qt::Horizontal))
+    , m_vertical(scrollBar("VScroll1", Qt::Vertical))
 {
     m_backdrop->setObjectName("PicZ");
     m_backdrop->setPalette(QColor(0x80, 0x80, 0x80));
@@ -130,8 +129,10 @@ void PreviewArea::placeCurrentView()
     const QSize room = area - QSize(tall ? barWidth : 0, wide ? barHeight : 0);
 
     // The bars go with the view in force; the usual range is kept, or widened to reach the far edges of the page.
+    // A page of a bar is what the area shows less a line, which comes again on the other side.
     const auto fit = [](QScrollBar *bar, bool needed, int length, int space) {
         bar->setMaximum(needed ? std::max(usualScrollRange, length - space) : 0);
+        bar->setPageStep(std::max(bar->singleStep(), space - bar->singleStep()));
         bar->setVisible(needed);
         return needed ? -bar->value() : (space - length) / 2;
     };

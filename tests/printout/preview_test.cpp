@@ -151,6 +151,23 @@ TEST_F(PreviewTest, ZoomsByListAndByClickAndScrollsTheViewOnShow)
     EXPECT_EQ(find("Pic2")->pos(), QPoint(across - find<QScrollBar>("HScroll1")->singleStep(), 0));
 }
 
+// A page of the view less a line, so that the line at its foot comes again at its head.
+TEST_F(PreviewTest, PageDownAndUpMoveByTheViewLessALine)
+{
+    openOn(bandedPages(1));
+    click("Pic1");
+    mainWindow().resize(500, 320);
+    settle();
+    find("PicZ")->parentWidget()->setFocus(Qt::TabFocusReason);
+    const int step = find("PicZ")->height() - find<QScrollBar>("VScroll1")->singleStep();
+    QList<int> tops;
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+        press(key);
+        tops << -find("Pic2")->y();
+    }
+    EXPECT_THAT(tops, ElementsAre(step, 2 * step, step));
+}
+
 TEST_F(PreviewTest, ABarShowsOnlyWhereThePageDoesNotFitAndElsewhereThePageIsInTheMiddle)
 {
     openOn(bandedPages(1));

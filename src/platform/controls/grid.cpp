@@ -95,15 +95,16 @@ bool Grid::focusNextPrevChild(bool forward)
     return QTableView::focusNextPrevChild(forward);
 }
 
-// Shift+Tab comes in where Tab would have left: at the last cell of the first row that is blank to the end.
+// Shift+Tab comes back to what was entered: the last cell of the last row that holds anything, not the blank row
+// offered below it.
 void Grid::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason) {
         setCurrentIndex(nextEditable(0, 1));
     } else if (event->reason() == Qt::BacktabFocusReason) {
-        int row = 0;
-        while (row < rowCount() - 1 && !isBlankFrom(row))
-            ++row;
+        int row = rowCount() - 1;
+        while (row > 0 && isBlankFrom(row))
+            --row;
         setCurrentIndex(nextEditable((row + 1) * m_model->columnCount() - 1, -1));
     }
     QTableView::focusInEvent(event);

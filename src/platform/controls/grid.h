@@ -8,8 +8,8 @@ namespace velmora {
 
 /// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit;
 /// Enter, Tab and the arrows up and down commit it; Delete empties a cell. Tab walks the editable cells and leaves
-/// where the entries end, and Shift+Tab comes back in there. A drop-down cell takes its items' initials, and opens its
-/// list on a click or on Enter.
+/// after the first blank row, and Shift+Tab comes back in at the last cell of the entries. A drop-down cell takes its
+/// items' initials, and opens its list on a click or on Enter.
 class Grid : public QTableView
 {
     Q_OBJECT

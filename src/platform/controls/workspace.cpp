@@ -2,9 +2,11 @@
 
 #include "platform/controls/events.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/keyboard.h"
 #include "platform/controls/prompts.h"
 #include "platform/system/error.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -70,11 +72,54 @@ private:
     Workspace *m_workspace;
 };
 
+/// Notes where each window has the keys: what the user last focused in it while it was in front, or clicked in it from
+/// behind. The frame's own memory forgets a cell editor that has closed, and then it gives the keys to the first
+/// control that it finds, even one on a hidden page.
+class Workspace::PlaceKeeper : public QObject
+{
+public:
+    explicit PlaceKeeper(Workspace *workspace)
+        : QObject(workspace)
+        , m_workspace(workspace)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto *control = qobject_cast<QWidget *>(receiver);
+        ChildWindow *window = control ? childWindowOf(control) : nullptr;
+        if (!window || !m_workspace->m_windows.contains(window))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool chosen = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (chosen || (window == m_workspace->m_current && !m_workspace->m_switching))
+            m_workspace->m_places[window] = placeOf(control, window);
+        return false;
+    }
+
+private:
+    /// A cell editor closes when its window is left, and its grid keeps the place.
+    static QWidget *placeOf(QWidget *control, const ChildWindow *window)
+    {
+        for (QWidget *outer = control->parentWidget(); outer && outer != window; outer = outer->parentWidget()) {
+            if (auto *view = qobject_cast<QAbstractItemView *>(outer))
+                return view;
+        }
+        return control;
+    }
+
+    Workspace *m_workspace;
+};
+
 Workspace::Workspace()
     : m_frameStyle(new OwnTitleBarStyle)
 {
     m_frameStyle->setParent(this);
     new DropGuard(this);
+    new PlaceKeeper(this);
     setOption(DontMaximizeSubWindowOnActivation);
     connect(this, &QMdiArea::subWindowActivated, this, &Workspace::followUser);
     for (const bool next : {true, false}) {
@@ -221,12 +266,32 @@ void Workspace::bringToFront(ChildWindow *window)
     }
     setActiveSubWindow(frame);
     frame->raise();
+    giveKeys(window);
+}
+
+// Before the window's Activate, which may choose a control of its own.
+void Workspace::giveKeys(ChildWindow *window)
+{
+    QWidget *place = m_places.value(window);
+    if (!place || !takesKeys(place, window))
+        place = firstControl(window);
+    if (!place) {
+        // Out of a hidden or disabled control, where a key would act unseen.
+        const QWidget *focused = QApplication::focusWidget();
+        if (focused && window->isAncestorOf(focused) && !takesKeys(focused, window))
+            frameOf(window)->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    m_places[window] = place;
+    if (!place->hasFocus())
+        place->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Workspace::discard(ChildWindow *window)
 {
     m_windows.removeOne(window);
     m_recent.removeOne(window);
+    m_places.remove(window);
     if (m_current == window)
         m_current = nullptr;
 

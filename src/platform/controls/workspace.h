@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -22,6 +23,7 @@ public:
 /// activation also follows the application's focus, so it serves only to notice the user's choice of a window.
 /// The current window is the one in front, with the keys: no other stays over it, and a window behind takes no drop.
 /// Ctrl+F6 sends it to the back and brings forward the one behind it; Ctrl+Shift+F6 brings forward the one at the back.
+/// A window that comes forward gives the keys to the control that had them, or else to the first one on show.
 class Workspace : public QMdiArea
 {
     Q_OBJECT
@@ -51,10 +53,12 @@ public:
 
 private:
     class DropGuard;
+    class PlaceKeeper;
 
     ChildWindow *loaded(const QString &name) const;
     ChildWindow *load(const QString &name);
     void bringToFront(ChildWindow *window);
+    void giveKeys(ChildWindow *window);
     void discard(ChildWindow *window);
     void followUser(QMdiSubWindow *frame);
     void switchWindow(bool next);
@@ -62,6 +66,7 @@ private:
     QHash<QString, Factory> m_factories;
     QList<ChildWindow *> m_windows;
     QList<ChildWindow *> m_recent; // the windows on show, the last used last
+    QHash<const ChildWindow *, QPointer<QWidget>> m_places;
     ChildWindow *m_current = nullptr;
     QStyle *m_frameStyle;
     bool m_switching = false;

@@ -1,5 +1,6 @@
 #include "sections/form/pages.h"
 
+#include "platform/controls/keyboard.h"
 #include "platform/controls/twips.h"
 #include "sections/form/layout.h"
 #include "sections/form/naming.h"
@@ -28,22 +29,6 @@ QIcon arrowIcon(int direction, const QColor &color)
     painter.drawPolyline(QPolygon({{5, -20}, {25, 0}, {5, 20}}));
     painter.end();
     return picture;
-}
-
-bool startsTyping(const QWidget *control, const QWidget *page)
-{
-    return page->isAncestorOf(control) && control->isVisibleTo(page) && control->isEnabled() && !control->focusProxy()
-        && (control->focusPolicy() & Qt::TabFocus) != 0;
-}
-
-void focusFirstControl(QWidget *page)
-{
-    for (QWidget *control = page->nextInFocusChain(); control != page; control = control->nextInFocusChain()) {
-        if (startsTyping(control, page)) {
-            control->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 /// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box. False when
@@ -107,8 +92,10 @@ void Pages::turnTo(int page)
         m_shown->hide();
     m_shown = next;
     m_shown->show();
-    if (arrow.isEmpty() || !focusArrow(m_shown, arrow))
-        focusFirstControl(m_shown);
+    if (!arrow.isEmpty() && focusArrow(m_shown, arrow))
+        return;
+    if (QWidget *first = firstControl(m_shown))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 QLayout *Pages::arrowBar(Arrows arrows)

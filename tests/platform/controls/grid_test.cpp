@@ -192,11 +192,11 @@ TEST_F(GridEditing, TellsAScreenReaderWhichCellsTakeTypingAndWhereTheKeysAre)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(grid)->state().focused);
 }
 
-// Shift+Tab comes in where Tab would have left: at the end of the first blank row, not of every blank row below.
+// Shift+Tab comes back to what was entered, past the blank rows offered below it; into a blank grid at its top.
 TEST_F(GridEditing, ShiftTabComesInAtTheLastCellOfTheEntries)
 {
-    for (const auto &[rows, last] :
-        {std::pair(QList<QStringList>{{"first", "a"}, {}, {}}, QPoint(2, 1)), {{{}, {}}, QPoint(2, 0)}}) {
+    for (const auto &[rows, last] : {std::pair(QList<QStringList>{{"first", "a"}, {}, {}}, QPoint(2, 0)),
+             {{{"first"}, {}, {"", "", "Affitto"}, {}}, QPoint(2, 2)}, {{{}, {}}, QPoint(2, 0)}}) {
         grid->setRows(rows);
         after->setFocus();
         press(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -1,9 +1,13 @@
+#include "platform/controls/grid.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/workspace.h"
 #include "platform/system/error.h"
 #include "support/velmoratest.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
 
 namespace velmora::test {
 namespace {
@@ -32,6 +36,37 @@ private:
 
     QStringList &m_log;
     const QString &m_failing;
+};
+
+/// Two pages as a section has them, the first one hidden: a check box on that, two boxes and a grid on the other.
+class Desk : public ChildWindow
+{
+public:
+    Desk()
+    {
+        auto *hiddenPage = new QWidget(this);
+        auto *shownPage = new QWidget(this);
+        (new QVBoxLayout(hiddenPage))->addWidget(named<QCheckBox>("hidden"));
+        auto *controls = new QVBoxLayout(shownPage);
+        controls->addWidget(named<QLineEdit>("first"));
+        auto *grid = new Grid("grid", {{"Text"}, {"More"}});
+        grid->appendRow();
+        controls->addWidget(grid);
+        controls->addWidget(named<QLineEdit>("last"));
+        auto *pages = new QVBoxLayout(this);
+        pages->addWidget(hiddenPage);
+        pages->addWidget(shownPage);
+        hiddenPage->hide();
+    }
+
+private:
+    template <typename Control>
+    static Control *named(const char *name)
+    {
+        auto *control = new Control;
+        control->setObjectName(name);
+        return control;
+    }
 };
 
 class ChildWindows : public VelmoraTest
@@ -152,6 +187,63 @@ TEST_F(ChildWindows, CtrlF6GoesRoundTheWindowsAndCtrlShiftF6Back)
     m_failing.clear();
     next();
     EXPECT_EQ(events(), "deactivate B, activate A");
+}
+
+// Never to a control that is hidden or disabled, where a key would change what nobody sees.
+TEST_F(ChildWindows, AWindowThatComesBackGivesTheKeysToTheControlThatHadThemOrElseToTheFirstOnShow)
+{
+    m_workspace.define("D", [] { return new Desk; });
+    m_workspace.open("D");
+    EXPECT_EQ(focusedControl(), "first");
+    const auto behind = [this] { return m_workspace.findChild<QWidget *>("D"); };
+
+    const struct
+    {
+        const char *way;
+        std::function<void()> away, back;
+    } switches[] = {
+        {"Ctrl+Tab", [this] { press(Qt::Key_Tab, Qt::ControlModifier); },
+            [this] { press(Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+F6", [this] { press(Qt::Key_F6, Qt::ControlModifier); },
+            [this] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"menu", [this] { m_workspace.open("B"); }, [this] { m_workspace.open("D"); }},
+    };
+    for (const auto &[way, away, back] : switches) {
+        SCOPED_TRACE(way);
+        clickCell("grid", 0, 1);
+        type("x");
+        away();
+        EXPECT_EQ(currentWindow(), "B");
+        back();
+        EXPECT_EQ(focusedControl(), "grid") << "its cell editor has closed";
+        EXPECT_EQ(cells("grid").first(), "|x");
+
+        click("last");
+        away();
+        back();
+        EXPECT_EQ(focusedControl(), "last");
+
+        away();
+        behind()->findChild<QWidget *>("last")->setEnabled(false);
+        back();
+        EXPECT_EQ(focusedControl(), "first");
+        away();
+        behind()->findChild<QWidget *>("first")->hide();
+        back();
+        EXPECT_EQ(focusedControl(), "grid");
+        find("first")->show();
+        find("last")->setEnabled(true);
+    }
+
+    // A click into a window behind is the user's own choice of a place.
+    for (const char *name : {"B", "D"}) {
+        frameOf(name)->showNormal();
+        frameOf(name)->setGeometry(std::string_view(name) == "B" ? 300 : 0, 0, 300, 300);
+    }
+    m_workspace.open("B");
+    click(behind()->findChild<QWidget *>("last"));
+    EXPECT_EQ(currentWindow(), "D");
+    EXPECT_EQ(focusedControl(), "last");
 }
 
 } // namespace

@@ -343,6 +343,38 @@ TEST_F(Moduli, AnEquipmentCellShowsOnceLeftTheNumberThatIsStored)
     EXPECT_THAT(equipment("Quantita, Tempo"), ElementsAre("0.0|0.0", "2.5|1000.0"));
 }
 
+// Sections 1 to 3 open: the keys come back to the grid that was being edited, and not to a box of a hidden page, where
+// a space would choose an action that nobody saw.
+TEST_F(Moduli, CtrlTabAwayAndBackLeavesTheKeysInTheEquipment)
+{
+    menu("Sezione2");
+    menu("Sezione3");
+    showEquipment();
+    clickCell(grid, 0, 1);
+    type("77");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(currentWindow(), "Sezione2Form");
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(currentWindow(), "Sezione3Form");
+    EXPECT_EQ(focusedControl(), grid);
+    press(Qt::Key_Space);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isChecked("Check3(0)"));
+    EXPECT_EQ(cells(grid).first(), "Banco di prova con controllore programmabile|77|34|Affitto");
+}
+
+// As in the cost grids: back to the last line entered, and no new line is offered for it.
+TEST_F(Moduli, ShiftTabComesBackToTheLastCellOfTheEquipment)
+{
+    showEquipment();
+    click("Command7");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedControl(), grid);
+    EXPECT_EQ(cells(grid).size(), 3);
+    type("Noleggio\n");
+    EXPECT_EQ(cells(grid)[1], "Multimetro digitale|8|26|Noleggio");
+}
+
 TEST_F(Moduli, TheGridGrowsToAThousandLines)
 {
     sql("WITH n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 996) "
