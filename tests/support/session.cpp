@@ -210,6 +210,19 @@ void Session::enter(const QString &name, const QString &text)
     type(text);
 }
 
+void Session::enterRealisticValues()
+{
+    for (const QLabel *label : scope()->findChildren<QLabel *>()) {
+        auto *box = qobject_cast<TextBox *>(label->buddy());
+        const QString value = realisticValue(QString(label->text()).remove('&'));
+        if (box && !value.isEmpty() && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+            click(box);
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(value);
+        }
+    }
+}
+
 void Session::type(const QString &text)
 {
     for (const QChar character : text) {
