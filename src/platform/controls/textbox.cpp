@@ -197,8 +197,9 @@ QSize TextBox::sizeHint() const
     if (isCode())
         return {limitWidth(), usual.height()};
     // As wide as its limit, but for a long one, which would leave too little to its neighbours in a narrow window.
-    const int characters = m_limit > 0 ? std::min(m_limit, usualCharacters) : usualCharacters;
-    return {widthOf(characters), usual.height()};
+    if (m_limit > 0)
+        return {widthOf(std::min(m_limit, usualCharacters)), usual.height()};
+    return usual;
 }
 
 QSize TextBox::minimumSizeHint() const

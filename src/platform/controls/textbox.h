@@ -42,7 +42,7 @@ public:
     /// Below this many characters a box is as wide as its limit, up to the preferred width, and takes no share of the
     /// spare room; longer texts take all the room there is.
     static constexpr int shortLimit = 60;
-    /// A usual name or address, which a box for a longer text shows whole before it gives way to its neighbours.
+    /// A usual name or address, which a box with a longer limit shows whole before it gives way to its neighbours.
     static constexpr int usualCharacters = 25;
     bool isDrawnToItsLimit() const;
     QSize sizeHint() const override;

@@ -155,7 +155,7 @@ TEST(TextBox, ANameBoxShowsAUsualNameAtItsPreferredWidth)
     QWidget line;
     auto *layout = new QHBoxLayout(&line);
     std::vector<TextBox *> boxes;
-    for (const int limit : {0, 40, 120})
+    for (const int limit : {40, 50, 120})
         layout->addWidget(boxes.emplace_back(new TextBox("name", limit)));
     line.resize(line.sizeHint());
     line.show();
