@@ -67,6 +67,16 @@ TEST_F(EveryPage, IsTidyWithALargerFont)
     });
 }
 
+// The page that holds the members of an association, with realistic values, at the opening size.
+TEST_F(EveryPage, ThePageOfTheAssociationsMembersFits)
+{
+    openProject(1);
+    forward();
+    ASSERT_TRUE(isChecked("Check4"));
+    enterRealisticValues();
+    expectTidy("associazione");
+}
+
 TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)
 {
     onEveryPage([this](const QString &) {

@@ -58,7 +58,8 @@ QWidget *keyboardTarget()
 
 void setUpEnvironment()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_SUPPORT_DIR "/screen.json");
+    const QString screen = qEnvironmentVariable("VELMORA_SCREEN", "screen.json");
+    qputenv("QT_QPA_PLATFORM", QString("offscreen:configfile=" VELMORA_SUPPORT_DIR "/" + screen).toUtf8());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     static const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
