@@ -67,14 +67,18 @@ TEST_F(EveryPage, IsTidyWithALargerFont)
     });
 }
 
-// The page that holds the members of an association, with realistic values, at the opening size.
-TEST_F(EveryPage, ThePageOfTheAssociationsMembersFits)
+// The first page of section 2/A, with realistic values, at the opening size: with the members of an association and
+// with the proposing body's own details in their place.
+TEST_F(EveryPage, TheProposingBodysPageFitsEitherWay)
 {
     openProject(1);
     forward();
     ASSERT_TRUE(isChecked("Check4"));
     enterRealisticValues();
     expectTidy("associazione");
+    click("Check4");
+    enterRealisticValues();
+    expectTidy("soggetto-proponente");
 }
 
 TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)
