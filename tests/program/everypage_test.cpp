@@ -36,23 +36,52 @@ protected:
 
 TEST_F(EveryPage, IsTidyAtItsOpeningSize)
 {
-    onEveryPage([this](const QString &number) { expectTidy("opening-" + number); });
+    onEveryPage([this](const QString &number) {
+        enterRealisticValues();
+        expectTidy("opening-" + number);
+    });
 }
 
 TEST_F(EveryPage, IsTidyWhenMaximised)
 {
     mainWindow().showMaximized();
     settle();
-    onEveryPage([this](const QString &number) { expectTidy("maximised-" + number); });
+    onEveryPage([this](const QString &number) {
+        enterRealisticValues();
+        expectTidy("maximised-" + number);
+    });
 }
 
 TEST_F(EveryPage, IsTidyWithALargerFont)
 {
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
-    QApplication::setFont(QFont(usual.family(), 13));
+    // The desktop's font at 144 dpi rather than 96.
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.5);
+    QApplication::setFont(large);
     restart();
-    onEveryPage([this](const QString &number) { expectTidy("large-" + number); });
+    // What a screen of 1280 by 1024 leaves under the title bar, as measured with this font.
+    mainWindow().resize(mainWindow().size().boundedTo({1280, 978}));
+    settle();
+    onEveryPage([this](const QString &number) {
+        enterRealisticValues();
+        expectTidy("large-" + number);
+    });
+}
+
+// The first page of section 2/A, with realistic values, at the opening size: with the members of an association and
+// with the proposing body's own details in their place.
+TEST_F(EveryPage, TheProposingBodysPageFitsEitherWay)
+{
+    openProject(1);
+    forward();
+    ASSERT_TRUE(isChecked("Check4"));
+    enterRealisticValues();
+    expectTidy("associazione");
+    click("Check4");
+    enterRealisticValues();
+    expectTidy("soggetto-proponente");
 }
 
 TEST_F(EveryPage, HasNoControlThatTabDoesNotReach)

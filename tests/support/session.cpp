@@ -58,7 +58,8 @@ QWidget *keyboardTarget()
 
 void setUpEnvironment()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_SUPPORT_DIR "/screen.json");
+    const QString screen = qEnvironmentVariable("VELMORA_SCREEN", "screen.json");
+    qputenv("QT_QPA_PLATFORM", QString("offscreen:configfile=" VELMORA_SUPPORT_DIR "/" + screen).toUtf8());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     static const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -208,6 +209,19 @@ void Session::enter(const QString &name, const QString &text)
     if (text.isEmpty())
         press(Qt::Key_Delete);
     type(text);
+}
+
+void Session::enterRealisticValues()
+{
+    for (const QLabel *label : scope()->findChildren<QLabel *>()) {
+        auto *box = qobject_cast<TextBox *>(label->buddy());
+        const QString value = realisticValue(QString(label->text()).remove('&'));
+        if (box && !value.isEmpty() && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+            click(box);
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(value);
+        }
+    }
 }
 
 void Session::type(const QString &text)

@@ -74,6 +74,9 @@ public:
     /// Each row's cells joined by "|".
     QStringList cells(const QString &grid) const;
 
+    /// Types a realistic value, such as a tax code or a bank's name, over each box on show that a label names and
+    /// that takes typing.
+    void enterRealisticValues();
     /// Fails when the page on show scrolls or has a clipped control. With VELMORA_PICTURES set to a folder, also
     /// leaves a picture of it there.
     void expectTidy(const QString &pictureName) const;

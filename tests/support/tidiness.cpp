@@ -128,14 +128,14 @@ QStringList misaligned(const QWidget *window)
     return flaws;
 }
 
-/// A box for a short text grows to its limit and no further.
+/// A box for a short text grows to its limit, of characters as wide as an "x", and no further.
 bool isWiderThanItsLimit(const TextBox *box)
 {
     const bool sizedForItsUse = box->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
     if (box->limit() <= 0 || box->limit() >= TextBox::shortLimit || sizedForItsUse)
         return false;
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    const int room = box->fontMetrics().averageCharWidth() * box->limit() + 4 + 2 * frame;
+    const int room = box->fontMetrics().horizontalAdvance(u'x') * box->limit() + 4 + 2 * frame;
     const int fixed = box->minimumWidth() == box->maximumWidth() ? box->minimumWidth() : 0;
     return box->width() > std::max(room + 8, fixed);
 }
@@ -176,7 +176,48 @@ bool isSqueezed(const QLineEdit *box)
     return !drawnToMeasure && roomIn(box) < box->fontMetrics().averageCharWidth() * characters;
 }
 
+/// A code is shown whole, and so is a text no longer than a usual name.
+bool cutsItsValue(const TextBox *box)
+{
+    const bool usual = box->isCode() || box->text().size() <= TextBox::usualCharacters;
+    return !box->text().isEmpty() && usual && !showsWhole(box);
+}
+
 } // namespace
+
+QString realisticValue(const QString &label)
+{
+    static const QHash<QString, QString> values = {
+        {"Codice Fiscale", "RSSMRA70A01H501U"},
+        {"Partita IVA", "IT02345670225"},
+        {"Telefono", "+39 0461 123456"},
+        {"FAX", "+39 0461 123456"},
+        {"Telefono/Fax", "+39 0461 123456"},
+        {"C.A.P.", "38122"},
+        {"ABI", "08178"},
+        {"CAB", "35320"},
+        // An IBAN, where the box takes one.
+        {"Numero Conto Corrente", "IT60X0542811101000000123456"},
+        {"Banca", "Cassa Rurale di Trento"},
+        {"Sede", "Filiale di Pergine"},
+        {"Indirizzo Banca", "Via Giuseppe Verdi, 14"},
+        {"Sede Legale", "Via Giuseppe Garibaldi 24"},
+        {"Sede nella Regione Levanta", "Via Giuseppe Garibaldi 24"},
+        {"Indirizzo", "Via Giuseppe Garibaldi 24"},
+        {"Sede Svolgimento", "Via Giuseppe Garibaldi 24"},
+        {"Città", "San Michele all'Adige"},
+        {"Comune", "San Michele all'Adige"},
+        {"Nato a...", "San Michele all'Adige"},
+        {"Residente a...", "San Michele all'Adige"},
+        {"Provincia", "TN"},
+        {"Legale Rappresentante", "Maria Cristina Bortolotti"},
+        {"Denominazione / Ragione Sociale", "Centro Servizi Valsugana"},
+        {"E-Mail", "segreteria@cfp-trento.it"},
+        {"Numero iscrizione C.C.I.A.A.", "TN-123456"},
+        {"Numero CCIAA", "TN-123456"},
+    };
+    return values.value(label);
+}
 
 bool showsWhole(const QLineEdit *box)
 {
@@ -211,11 +252,14 @@ QStringList flawsOf(const QWidget *window)
             for (const QString &cell : figuresCutShort(grid))
                 flaws << "cut short: " + name + cell;
         } else if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
+            const auto *limited = qobject_cast<const TextBox *>(box);
             if (isFigure(box->alignment()) && !showsWhole(box))
                 flaws << "cut short: " + name;
-            if (const auto *limited = qobject_cast<const TextBox *>(box); limited && !hasRoomForItsLimit(limited))
+            else if (limited && cutsItsValue(limited))
+                flaws << "cuts its value: " + name;
+            if (limited && !hasRoomForItsLimit(limited))
                 flaws << QString("narrower than its %1 characters: ").arg(limited->limit()) + name;
-            if (const auto *limited = qobject_cast<const TextBox *>(box); limited && isWiderThanItsLimit(limited))
+            if (limited && isWiderThanItsLimit(limited))
                 flaws << QString("wider than its %1 characters: ").arg(limited->limit()) + name;
             if (isSqueezed(box))
                 flaws << "squeezed: " + name;

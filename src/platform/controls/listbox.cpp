@@ -61,9 +61,15 @@ int ListBox::rowOf(std::optional<qint64> key) const
     return row;
 }
 
+void ListBox::setMinimumLines(int lines)
+{
+    m_minimumLines = lines;
+    updateGeometry();
+}
+
 QSize ListBox::minimumSizeHint() const
 {
-    return {fontMetrics().averageCharWidth() * 20, fontMetrics().lineSpacing() * 3 + 2 * frameWidth()};
+    return {fontMetrics().averageCharWidth() * 20, fontMetrics().lineSpacing() * m_minimumLines + 2 * frameWidth()};
 }
 
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -29,6 +29,8 @@ public:
     void selectRow(int row);
     void selectKey(std::optional<qint64> key) { selectRow(rowOf(key)); }
 
+    /// The height below which a layout does not squeeze it.
+    void setMinimumLines(int lines);
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;
 
@@ -52,6 +54,7 @@ private:
     void reportChoice(int rowBefore);
 
     bool m_silent = false;
+    int m_minimumLines = 3;
 };
 
 } // namespace velmora

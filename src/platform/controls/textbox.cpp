@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -113,7 +114,9 @@ TextBox::TextBox(const QString &name, int limit)
 void TextBox::fitToLimit()
 {
     const bool drawnToMeasure = minimumWidth() == maximumWidth();
-    if (isDrawnToItsLimit() && !drawnToMeasure)
+    if (isCode())
+        setFixedWidth(limitWidth());
+    else if (isDrawnToItsLimit() && !drawnToMeasure)
         setMaximumWidth(limitWidth());
 }
 
@@ -138,6 +141,13 @@ void TextBox::setRoomFor(const QString &widest)
     updateGeometry();
 }
 
+void TextBox::setWrittenIn(const QString &characters)
+{
+    m_characters = characters;
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+    fitToLimit();
+}
+
 int TextBox::widthFor(int textWidth) const
 {
     QStyleOptionFrame frame;
@@ -148,9 +158,27 @@ int TextBox::widthFor(int textWidth) const
     return style()->sizeFromContents(QStyle::CT_LineEdit, &frame, content, this).width();
 }
 
+qreal TextBox::characterWidth() const
+{
+    // Unrounded, or a line of them would be wider than their count says. A name runs a little under an "x" a
+    // character, as Qt itself measures a line edit.
+    const QFontMetricsF metrics(font());
+    if (!isCode())
+        return metrics.horizontalAdvance(u'x');
+    qreal widest = 0;
+    for (const QChar c : m_characters)
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    return widest;
+}
+
+int TextBox::widthOf(int characters) const
+{
+    return widthFor(int(std::ceil(characterWidth() * characters)));
+}
+
 int TextBox::limitWidth() const
 {
-    return widthFor(fontMetrics().averageCharWidth() * m_limit);
+    return widthOf(isCode() ? std::min(m_limit, longestCode) : m_limit);
 }
 
 bool TextBox::isDrawnToItsLimit() const
@@ -164,9 +192,11 @@ QSize TextBox::sizeHint() const
     // A digit more keeps the figure clear of the frame.
     if (!m_widest.isEmpty())
         return {widthFor(fontMetrics().horizontalAdvance(m_widest + '0')), usual.height()};
+    if (isCode())
+        return {limitWidth(), usual.height()};
     // As wide as its limit, but for a long one, which would leave too little to its neighbours in a narrow window.
-    if (isDrawnToItsLimit())
-        return {widthFor(fontMetrics().averageCharWidth() * std::min(m_limit, preferredCharacters)), usual.height()};
+    if (m_limit > 0)
+        return {widthOf(std::min(m_limit, usualCharacters)), usual.height()};
     return usual;
 }
 

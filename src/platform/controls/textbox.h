@@ -33,10 +33,17 @@ public:
 
     /// As wide as this text needs in the box's font, whatever the font.
     void setRoomFor(const QString &widest);
+    /// For a code, such as a tax code or a telephone number: the characters that it is written in. The box is as wide
+    /// as its limit of the widest of them, in whatever font, and no wider; it neither grows nor gives way.
+    void setWrittenIn(const QString &characters);
+    bool isCode() const { return !m_characters.isEmpty(); }
+    /// An IBAN, the longest code that is written by hand: a box with a longer limit is drawn no wider than for it.
+    static constexpr int longestCode = 34;
     /// Below this many characters a box is as wide as its limit, up to the preferred width, and takes no share of the
     /// spare room; longer texts take all the room there is.
     static constexpr int shortLimit = 60;
-    static constexpr int preferredCharacters = 30;
+    /// A usual name or address, which a box with a longer limit shows whole before it gives way to its neighbours.
+    static constexpr int usualCharacters = 25;
     bool isDrawnToItsLimit() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -52,6 +59,8 @@ private:
 
     void showAsUnderstood();
     int widthFor(int textWidth) const;
+    qreal characterWidth() const;
+    int widthOf(int characters) const;
     int limitWidth() const;
     void fitToLimit();
 
@@ -59,6 +68,7 @@ private:
     std::function<bool()> m_validation;
     std::function<QString(const QString &)> m_shownForm;
     QString m_widest;
+    QString m_characters;
     QString m_textOnEntry;
     qsizetype m_length = 0; // in characters, before the edit under way; counted only for a limit
     bool m_settingText = false;

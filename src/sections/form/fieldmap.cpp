@@ -90,6 +90,18 @@ Item FieldMap::text(const QString &name, const QString &label, const QString &co
     return limit > 0 && limit <= 10 ? item.width(limit + 1) : item;
 }
 
+Item FieldMap::code(const QString &name, const QString &label, const QString &column, int limit, Code writtenIn)
+{
+    const QString digits = "0123456789";
+    // The plus sign, wider than a digit, only opens a number, which then has blanks narrower than a digit.
+    const QString characters = writtenIn == Code::Digits ? digits
+        : writtenIn == Code::Telephone                   ? digits + " ()-./"
+                                                         : digits + "ABCDEFGHIJKLMNOPQRSTUVWXYZ-/";
+    auto *box = new TextBox(name, limit);
+    box->setWrittenIn(characters);
+    return addBox(box, label, column, Conversione::Testo, Conversione::Testo).wide(0);
+}
+
 Item FieldMap::memo(const QString &name, const QString &label, const QString &column, int limit)
 {
     return addBox(new MemoBox(name, limit), label, column, Conversione::Testo, Conversione::Testo);

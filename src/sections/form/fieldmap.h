@@ -16,6 +16,9 @@ class FieldMap : public QObject
 
 public:
     Item text(const QString &name, const QString &label, const QString &column, int limit = 0);
+    /// A code, in a box as wide as its limit of the characters that it is written in.
+    enum class Code { Digits, Telephone, Alphanumeric };
+    Item code(const QString &name, const QString &label, const QString &column, int limit, Code writtenIn);
     Item memo(const QString &name, const QString &label, const QString &column, int limit = 0);
     Item date(const QString &name, const QString &label, const QString &column);
     /// Shown as a plain number, in a box drawn to its limit.

@@ -1,6 +1,7 @@
 #include "sections/form/item.h"
 
 #include "platform/controls/grid.h"
+#include "platform/controls/listbox.h"
 #include "platform/controls/textbox.h"
 
 namespace velmora::form {
@@ -93,6 +94,8 @@ Item &Item::lines(int count)
         memo->setMinimumLines(count);
     else if (auto *grid = qobject_cast<Grid *>(widget))
         grid->setMinimumRows(count);
+    else if (auto *list = qobject_cast<ListBox *>(widget))
+        list->setMinimumLines(count);
     return *this;
 }
 

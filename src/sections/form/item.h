@@ -40,7 +40,7 @@ struct Item
     /// Its share of a row's spare width, and of a column's spare height.
     Item &wide(int share = 1);
     Item &tall(int share = 1);
-    /// The least height of a memo or a grid.
+    /// The least height of a memo, a list or a grid.
     Item &lines(int count);
     /// Puts the label over the control, where it may wrap, instead of before it.
     Item &above();

@@ -9,6 +9,10 @@ using namespace form;
 
 namespace {
 
+constexpr auto Cifre = FieldMap::Code::Digits;
+constexpr auto Telefono = FieldMap::Code::Telephone;
+constexpr auto CifreELettere = FieldMap::Code::Alphanumeric;
+
 QString Text1(int indice)
 {
     return indexed("Text1", indice);
@@ -24,17 +28,6 @@ QString DellAnno(const QString &colonna, int scarto)
     return colonna + 'A' + QString::number(scarto + 1);
 }
 
-/// Appends the items as one line, or as two that part after `prime` of them.
-void AggiungiRiga(Items &righe, const Items &voci, bool spezza, int prime)
-{
-    if (spezza) {
-        righe.push_back(row({voci.begin(), voci.begin() + prime}));
-        righe.push_back(row({voci.begin() + prime, voci.end()}));
-    } else {
-        righe.push_back(row(voci));
-    }
-}
-
 } // namespace
 
 Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
@@ -48,34 +41,37 @@ Items Anagrafica(FieldMap &campi, const Item &testa, const Estremi &estremi)
             nameAfter(voce.widget, {indirizzo.label, voce.label});
             return voce;
         };
-        righe.push_back(row({
+        const Items voci = {
             indirizzo,
-            dellaSede(campi.text(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap).width(estremi.limiteCap)),
-        }));
-        AggiungiRiga(righe,
-            {
-                dellaSede(campi.text(Text1(n[2]), "Città", di("Citta"), estremi.limiteLuoghi).wide(3)),
-                dellaSede(campi.text(Text1(n[3]), "Provincia", di("Prov"), 4).width(3)),
-                dellaSede(campi.text(Text1(n[4]), "Telefono", di("Telefono"), 20).wide(2)),
-                dellaSede(campi.text(Text1(n[5]), "FAX", di("Fax"), 20).wide(2)),
-            },
-            estremi.stretto, 2);
+            dellaSede(campi.code(Text1(n[1]), "C.A.P.", di("Cap"), estremi.limiteCap, Cifre)),
+            dellaSede(campi.text(Text1(n[2]), "Città", di("Citta"), estremi.limiteLuoghi)),
+            dellaSede(campi.text(Text1(n[3]), "Provincia", di("Prov"), 4).width(3)),
+            dellaSede(campi.code(Text1(n[4]), "Telefono", di("Telefono"), 20, Telefono)),
+            dellaSede(campi.code(Text1(n[5]), "FAX", di("Fax"), 20, Telefono)),
+        };
+        // In the order of an address: three lines of two, or two of three, which keep the city beside its street.
+        const int perRiga = estremi.stretto ? 2 : 3;
+        for (auto voce = voci.begin(); voce != voci.end(); voce += perRiga)
+            righe.push_back(row({voce, voce + perRiga}));
     };
     sede(estremi.sedeLegale, "Sede Legale", "SedeLegale", 120, u'1');
     sede(estremi.sedeRegionale, "Sede nella Regione Levanta", "SedeRegione", estremi.limiteLuoghi, u'2');
 
     const std::array<int, 6> &n = estremi.rappresentante;
-    AggiungiRiga(righe,
-        {
-            campi.text(Text1(n[0]), "Legale Rappresentante", "LegaleRappresentante", estremi.limiteRappresentante),
-            campi.text(Text1(n[1]), "Nato a...", "natoa", estremi.limiteLuoghi),
-            campi.date(Text1(n[2]), "Data di Nascita", "DNascitaLR"),
-        },
-        estremi.stretto, 1);
+    righe.push_back(
+        campi.text(Text1(n[0]), "Legale Rappresentante", "LegaleRappresentante", estremi.limiteRappresentante));
     righe.push_back(row({
-        campi.text(Text1(n[3]), "Residente a...", "Residente", estremi.limiteLuoghi),
-        campi.text(Text1(n[4]), "Codice Fiscale", "CF1", 16).width(17),
+        campi.text(Text1(n[1]), "Nato a...", "natoa", estremi.limiteLuoghi),
+        campi.date(Text1(n[2]), "Data di Nascita", "DNascitaLR"),
     }));
+    const Items residenza = {
+        campi.text(Text1(n[3]), "Residente a...", "Residente", estremi.limiteLuoghi),
+        campi.code(Text1(n[4]), "Codice Fiscale", "CF1", 16, CifreELettere),
+    };
+    if (estremi.stretto)
+        righe.insert(righe.end(), residenza.begin(), residenza.end());
+    else
+        righe.push_back(row(residenza));
     Item nomina =
         campi.text(Text1(n[5]), "Estremi Delibera di Nomina del Legale Rappresentante in carica", "Estremi", 120);
     righe.push_back(estremi.stretto ? nomina.above() : nomina);
@@ -87,21 +83,21 @@ Items CoordinateBancarie(FieldMap &campi, int primo, int limiteCodici, int limit
     return {
         campi.text(Text1(primo), "Banca", "Banca", 120),
         campi.text(Text1(primo + 1), "Sede", "Sede", 120),
-        campi.text(Text1(primo + 2), "ABI", "ABI", limiteCodici).width(limiteCodici),
-        campi.text(Text1(primo + 3), "CAB", "CAB", limiteCodici).width(limiteCodici),
-        campi.text(Text1(primo + 4), "Numero Conto Corrente", "ContoCorrente", limiteConto),
+        campi.code(Text1(primo + 2), "ABI", "ABI", limiteCodici, Cifre),
+        campi.code(Text1(primo + 3), "CAB", "CAB", limiteCodici, Cifre),
+        campi.code(Text1(primo + 4), "Numero Conto Corrente", "ContoCorrente", limiteConto, CifreELettere),
         campi.text(Text1(primo + 5), "Indirizzo Banca", "IndirizzoBanca", 120),
     };
 }
 
-Item AmbitoTerritoriale(FieldMap &campi, int primo)
+Items AmbitoTerritoriale(FieldMap &campi, int primo)
 {
     OptionGroup *ambito = campi.numberedOptions("AmbitoTerritoriale");
-    return row({
+    return {
         option(ambito, indexed("Option1", primo), "Nazionale"),
         option(ambito, indexed("Option1", primo + 1), "Regionale"),
         option(ambito, indexed("Option1", primo + 2), "Provinciale"),
-    });
+    };
 }
 
 Items RiferimentiIstituzionali(FieldMap &campi, const std::array<int, 5> &caselle, int limiteAnno, int limiteIscrizione)

@@ -18,7 +18,7 @@ struct Estremi
     int limiteCap;
     int limiteLuoghi;
     int limiteRappresentante;
-    /// Takes three more lines, to fit beside a list of tabs.
+    /// Takes three more lines, to fit beside a list of tabs: an office's boxes stand two to a line, not three.
     bool stretto = false;
 };
 /// The lines that follow `testa`, the line with the name.
@@ -27,7 +27,7 @@ form::Items Anagrafica(form::FieldMap &campi, const form::Item &testa, const Est
 /// Six boxes of Text1 from `primo` on, for the page to arrange.
 form::Items CoordinateBancarie(form::FieldMap &campi, int primo, int limiteCodici, int limiteConto);
 /// Three options of Option1 from `primo` on.
-form::Item AmbitoTerritoriale(form::FieldMap &campi, int primo);
+form::Items AmbitoTerritoriale(form::FieldMap &campi, int primo);
 /// Five boxes of Text1, for the page to arrange.
 form::Items RiferimentiIstituzionali(
     form::FieldMap &campi, const std::array<int, 5> &caselle, int limiteAnno, int limiteIscrizione);

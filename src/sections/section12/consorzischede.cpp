@@ -64,7 +64,7 @@ Items Consorzi::SchedaEstremi()
         });
     return {
         frame("Frame3(1)", "2.1/B  Estremi del soggetto proponente il progetto.", anagrafica),
-        frame("Frame4(1)", "2.2/B  Ambito territoriale.", {blocchi::AmbitoTerritoriale(c, 3)}),
+        frame("Frame4(1)", "2.2/B  Ambito territoriale.", {row(blocchi::AmbitoTerritoriale(c, 3))}),
     };
 }
 

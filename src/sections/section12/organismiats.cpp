@@ -14,11 +14,9 @@ OrganismiAts::OrganismiAts(Stato &stato)
 Item OrganismiAts::Riquadro()
 {
     Item testa = row({
-        panel({}, {m_organismi.list(), Item(new TextBox("Text1(136)", 120)).hidden().as(m_nuovoNome)}),
-        column({
-            button("Command4", "Aggiungi Azienda", [this] { ChiediNome(true); }),
-            button("Command5", "Elimina Azienda", [this] { m_organismi.remove(); }),
-        }),
+        panel({}, {Item(m_organismi.list()).lines(2), Item(new TextBox("Text1(136)", 120)).hidden().as(m_nuovoNome)}),
+        button("Command4", "Aggiungi Azienda", [this] { ChiediNome(true); }),
+        button("Command5", "Elimina Azienda", [this] { m_organismi.remove(); }),
     });
     testa.label = m_intestazione = new Label("Denominazioni", "Label1(211)");
 

@@ -23,6 +23,8 @@ namespace {
 
 enum Operatore { Pubblico, Privato };
 
+constexpr auto CifreELettere = FieldMap::Code::Alphanumeric;
+
 } // namespace
 
 Sezione1Form::Sezione1Form(Stato &stato, Workspace &workspace)
@@ -46,7 +48,7 @@ Item Sezione1Form::SoggettoProponente()
         {
             panel("Frame2",
                 {
-                    p.text("Text1(0)", "Intervento Oggetto dell'iniziativa", "oggetto", 100).above(),
+                    p.text("Text1(0)", "Intervento Oggetto dell'iniziativa", "oggetto", 100),
                     row({
                         column({p.text("Text1(1)", "Codice ENTE", "CodiceEnte", 20), Priorita()}),
                         frame("Frame3", "Intervento per...",
@@ -70,12 +72,13 @@ Item Sezione1Form::SoggettoProponente()
                             .as(m_finiDiLucro)}),
                     p.text("Text1(3)", "Denominazione / Ragione Sociale", "RagioneSociale", 120),
                     p.text("Text1(4)", "Natura Giuridica", "Natura", 120),
-                    row({p.text("Text1(5)", "Partita IVA", "PIVA", 16),
-                        p.text("Text1(6)", "Codice Fiscale", "CF", 16)}),
-                    row({p.text("Text1(7)", "Indirizzo", "Indirizzo", 120), p.text("Text1(8)", "C.A.P.", "Cap", 10)}),
+                    row({p.code("Text1(5)", "Partita IVA", "PIVA", 16, CifreELettere),
+                        p.code("Text1(6)", "Codice Fiscale", "CF", 16, CifreELettere)}),
+                    row({p.text("Text1(7)", "Indirizzo", "Indirizzo", 120),
+                        p.code("Text1(8)", "C.A.P.", "Cap", 10, FieldMap::Code::Digits)}),
                     row({p.text("Text1(9)", "Comune", "Comune", 120),
                         p.text("Text1(10)", "Provincia", "Provincia", 4)}),
-                    row({p.text("Text1(11)", "Telefono/Fax", "Telefono", 20),
+                    row({p.code("Text1(11)", "Telefono/Fax", "Telefono", 20, FieldMap::Code::Telephone),
                         p.text("Text1(12)", "E-Mail", "Email", 120).wide(2)}),
                     row({p.text("Text1(13)", "Asse", "Asse", 20), p.text("Text1(14)", "Misura", "Misura", 20)}),
                 }),
@@ -141,11 +144,12 @@ Item Sezione1Form::Riepilogo()
 {
     return frame("Frame4", "Riepilogo Dati Progetto",
         {
+            // The site, an address, takes a line of its own beside the figures' room for the largest amount.
             row({m_principale.number("Text1(18)", "Durata progetto in mesi", "ProgettoMesi").width(4),
-                m_principale.text("Text4", "Sede Svolgimento", "SedeSvolgimento"),
                 m_secondario.amount("Text1(15)", "Costo Ora Allievo", "CostoOraAllievo")}),
-            row({Item(new ListBox("List1"), "Settori Intervento").as(m_settori),
-                Item(new ListBox("List2"), "Destinatari Intervento").as(m_destinatari)}),
+            m_principale.text("Text4", "Sede Svolgimento", "SedeSvolgimento"),
+            row({Item(new ListBox("List1"), "Settori Intervento").lines(2).as(m_settori),
+                Item(new ListBox("List2"), "Destinatari Intervento").lines(2).as(m_destinatari)}),
             DatoDellaSezione3("Text1(19)", "OrePratica"),
             DatoDellaSezione3("Text1(20)", "Allievi"),
             DatoDellaSezione3("Text1(21)", "Allieve"),

@@ -43,16 +43,21 @@ Items SoggettoProponente::PaginaEstremi(const Item &organismi)
     QCheckBox *ats = nullptr;
     QWidget *estremi = nullptr;
     Items pagina = {
+        // The choice stands beside the heading, which wraps beside the title: the page has no height to spare.
         row({
             title("SEZIONE 2/A").named("Label2(0)"),
             heading("Soggetto proponente intervento per disoccupati o per conto di soggetti terzi.").named("Label3(0)"),
+            p.check("Check4", "Il soggetto proponente costituisce una ATS", "ATS").as(ats),
         }),
-        p.check("Check4", "Il soggetto proponente costituisce una ATS", "ATS").as(ats),
         frame("Frame3(0)", "2.1/A  Estremi del soggetto proponente il progetto.", anagrafica).as(estremi),
         Item(organismi).hidden(),
-        frame("Frame1(0)", "2.2/A  Coordinate Bancarie per l'accreditamento del Contributo.",
-            {row({banca[0], banca[1], banca[5]}), row({banca[2], banca[3], banca[4]})}),
-        frame("Frame4(0)", "2.3/A  Ambito territoriale.", {blocchi::AmbitoTerritoriale(p, 0)}),
+        // The options stand one under the other beside the bank, under a caption that wraps: the page has no height
+        // to spare.
+        row({
+            frame("Frame1(0)", "2.2/A  Coordinate Bancarie per l'accreditamento del Contributo.",
+                {row({banca[0], banca[1]}), row({banca[5], banca[2], banca[3]}), banca[4]}),
+            frameOfLongCaption("Frame4(0)", {"2.3/A  Ambito territoriale."}, blocchi::AmbitoTerritoriale(p, 0)).wide(0),
+        }),
         frame("Frame5(0)", "2.4/A  Caratteristiche Giuridico Organizzative - Riferimenti Istituzionali.",
             {row({riferimenti[0], riferimenti[1]}), row({riferimenti[2], riferimenti[3]}), riferimenti[4].lines(1)}),
     };

@@ -1,4 +1,5 @@
 #include "platform/controls/textbox.h"
+#include "support/tidiness.h"
 #include "support/velmoratest.h"
 
 #include <QApplication>
@@ -156,6 +157,48 @@ TEST(TextBox, TheKeypadTypesTheRegionalDecimalSign)
     QTest::keyClicks(&box, "1.000");
     QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(box.text(), "1.000,");
+}
+
+// Measured by the widest of the characters that it is written in, whatever the font, and kept in a crowded line.
+TEST(TextBox, ACodeHasRoomForItsLimitOfItsWidestCharacters)
+{
+    const std::vector<std::pair<QString, QString>> codes = {
+        {"0123456789", "0000000000"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "WMWMWMWMWMWMWMWM"},
+    };
+    for (const qreal points : {9.0, 13.5, 20.0}) {
+        for (const auto &[characters, value] : codes) {
+            QWidget line;
+            auto *layout = new QHBoxLayout(&line);
+            auto *code = new TextBox("code", int(value.size()));
+            code->setWrittenIn(characters);
+            layout->addWidget(code);
+            layout->addWidget(new QLineEdit);
+            QFont font = line.font();
+            font.setPointSizeF(points);
+            line.setFont(font);
+            line.resize(line.minimumSizeHint());
+            line.show();
+            code->setText(value);
+            EXPECT_TRUE(showsWhole(code)) << points << " pt: " << value.toStdString();
+        }
+    }
+}
+
+// Laid out at their preferred widths, boxes for names show a usual one whole, however long their limits.
+TEST(TextBox, ANameBoxShowsAUsualNameAtItsPreferredWidth)
+{
+    QWidget line;
+    auto *layout = new QHBoxLayout(&line);
+    std::vector<TextBox *> boxes;
+    for (const int limit : {40, 50, 120})
+        layout->addWidget(boxes.emplace_back(new TextBox("name", limit)));
+    line.resize(line.sizeHint());
+    line.show();
+    for (TextBox *box : boxes) {
+        box->setText("Maria Cristina Bortolotti");
+        EXPECT_TRUE(showsWhole(box)) << "limit " << box->limit();
+    }
 }
 
 } // namespace
