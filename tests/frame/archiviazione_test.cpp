@@ -194,11 +194,17 @@ TEST_F(Archiviazione, AFileWithALogThatLacksATableIsRefusedWithoutChangingIt)
     }
 }
 
-TEST_F(Archiviazione, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
+// The other program writes through a rollback journal, or through a write-ahead log that it often checkpoints.
+class Accanto : public ArchivioTest, public testing::WithParamInterface<const char *>
+{};
+
+TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
 {
     addProject();
+    if (QString(GetParam()) == "WAL")
+        sql("PRAGMA journal_mode = WAL");
     sql("CREATE TABLE Accanto (a); INSERT INTO Accanto VALUES (randomblob(10000000))");
-    // Another program commits through its journal again and again, until it is stopped; each commit moves pages.
+    // Another program commits again and again, until it is stopped; each commit moves pages.
     const QString script = homeFolder() + "/commit.sql";
     files::write(script,
         QByteArray(
@@ -208,7 +214,8 @@ TEST_F(Archiviazione, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamage
                 .repeated(1000)
             + ".read '" + script.toUtf8() + "'\n");
     ChildProcess writer("sqlite3",
-        {"-bail", archivePath(), ".output /dev/null", ".timeout 10000", ".read '" + script + "'"},
+        {"-bail", archivePath(), ".output /dev/null", ".timeout 10000", "PRAGMA wal_autocheckpoint = 10",
+            ".read '" + script + "'"},
         QProcessEnvironment::systemEnvironment());
     waitUntil("a commit", [&] { return row("SELECT count(*) FROM Accanto") == "3"; });
 
@@ -229,6 +236,8 @@ TEST_F(Archiviazione, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamage
     inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
     EXPECT_THAT(refusals, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Archiviazione, Accanto, testing::Values("DELETE", "WAL"));
 
 TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheArchiveIsStillOpenedAndWritten)
 {

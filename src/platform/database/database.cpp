@@ -6,12 +6,15 @@
 #include "platform/system/paths.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -171,6 +174,33 @@ QStringList tablesOf(const QString &path, int access, const char *disk = nullptr
         .split('\n');
 }
 
+/// A file's content, or nothing when there is no such file.
+std::optional<QByteArray> contentIfThere(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return files::read(path);
+}
+
+/// A file and its write-ahead log as one. The engine's shared lock keeps no other program from committing to the log
+/// or from checkpointing it into the file, so both are read until two readings agree.
+std::pair<QByteArray, std::optional<QByteArray>> steadyWithLog(EngineFile &file, const QString &logPath)
+{
+    const auto reading = [&] { return std::pair(file.content(), contentIfThere(logPath)); };
+    auto last = reading();
+    constexpr int readings = 8;
+    for (int again = 1; again < readings; ++again) {
+        auto next = reading();
+        if (next == last)
+            return next;
+        last = std::move(next);
+    }
+    refuse(SQLITE_BUSY);
+}
+
 /// Checks a file as it lies on the disk, and writes nothing, neither to it nor beside it. A journal that a crash left,
 /// or a write-ahead log, is played back on a private copy: a connection that only reads would still replay it.
 QStringList inspect(const QString &path, const char *disk)
@@ -187,10 +217,14 @@ QStringList inspect(const QString &path, const char *disk)
 
     const files::ScratchFolder copies;
     const QString copy = copies.filePath("archivio");
-    files::write(copy, file.content());
-    for (const char *companion : {"-journal", "-wal"}) {
-        if (QFileInfo::exists(path + companion))
-            files::copy(path + companion, copy + companion);
+    if (logged) {
+        const auto [content, log] = steadyWithLog(file, path + "-wal");
+        files::write(copy, content);
+        if (log)
+            files::write(copy + "-wal", *log);
+    } else {
+        files::write(copy, file.content());
+        files::copy(path + "-journal", copy + "-journal");
     }
     return tablesOf(copy, SQLITE_OPEN_READWRITE);
 }
