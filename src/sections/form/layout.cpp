@@ -5,6 +5,7 @@
 #include "platform/controls/textbox.h"
 #include "sections/form/naming.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QTabBar>
@@ -14,7 +15,10 @@ namespace velmora::form {
 namespace {
 
 constexpr int rowSpacing = 6;
-constexpr int lineSpacing = 4;
+/// Between the lines of a column: close enough that the longest pages fit a screen of 1280 by 1024 at 144 dpi.
+constexpr int lineSpacing = 3;
+/// Check boxes and options carry room around their marks already, so a list of them stands closer.
+constexpr int choiceSpacing = 2;
 constexpr QColor accent(24, 62, 128);
 constexpr QColor noteColor(72, 80, 96);
 
@@ -238,6 +242,11 @@ Item column(const Items &items)
         result.widthShare = std::max(result.widthShare, item.widthShare);
         result.heightShare += item.heightShare;
     }
+    const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const Item &item) {
+        return qobject_cast<QCheckBox *>(item.widget) || qobject_cast<QRadioButton *>(item.widget);
+    });
+    if (choices)
+        box->setSpacing(choiceSpacing);
     box->addStretch(1);
     // Again at each level out, so that the outermost column of a frame or page sets the width.
     alignLabels(result.leading);

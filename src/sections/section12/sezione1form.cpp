@@ -137,6 +137,8 @@ Item Sezione1Form::TestataGrid1()
     m_ripartizione = new Grid("MSFlexGrid1", colonne);
     m_ripartizione->setBoldHeader();
     m_ripartizione->setFocusPolicy(Qt::NoFocus);
+    // Its one row never outgrows it, so it keeps no room for a scroll bar.
+    m_ripartizione->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return Item(m_ripartizione).lines(1).tall(0);
 }
 
