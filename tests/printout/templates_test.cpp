@@ -119,17 +119,17 @@ protected:
     static void expectFilled(const QList<PdfPage> &pages, qreal share)
     {
         constexpr qreal margin = 1134;
-        const auto startsAPart = [](const PdfPage &page) {
+        const auto startsANewSection = [](const PdfPage &page) {
             const QString opening = page.words.mid(0, 2).join(' ');
             return opening.startsWith("SEZIONE ") || opening.startsWith("Azione: ") || opening == "Totale generale";
         };
         for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
             const qreal room = pages[i].size.height() - 2 * margin;
-            EXPECT_TRUE(pages[i].inked.bottom() - margin > room * share || startsAPart(pages[i + 1]))
+            EXPECT_TRUE(pages[i].inked.bottom() - margin > room * share || startsANewSection(pages[i + 1]))
                 << "page " << i + 1 << " before " << pages[i + 1].words.mid(0, 5).join(' ').toStdString();
         }
         for (qsizetype i = 1; i < pages.size(); ++i) {
-            if (startsAPart(pages[i])) {
+            if (startsANewSection(pages[i])) {
                 EXPECT_LT(pages[i].inked.top() - margin, 400) << "page " << i + 1;
             }
         }

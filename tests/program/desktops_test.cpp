@@ -53,6 +53,20 @@ TEST_F(OtherDesktops, AStoredAmountIsShownAndPrintedInTheirSettingsAndStaysAsItW
     }
 }
 
+TEST_F(OtherDesktops, AClientCompanysAmountsPrintInTheirSettingsAndStayAsTheyWereStored)
+{
+    sql("UPDATE Principale SET AttivitaFormativa = 1"); // on behalf of others: the client companies print
+    const QString query = "SELECT VFA1, VFA2, VFA3, FPA1, FPA2, FPA3 FROM Committenti";
+    const QStringList stored = rows(query);
+    setRegionalSettings({"LANG=en_US.UTF-8"});
+    launch();
+    openFirstProject();
+    openPreview();
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(rows(query), stored);
+    EXPECT_THAT(printout().toStdString(), testing::HasSubstr("6,120,000.00 6,485,000.00 7,010,000.00"));
+}
+
 TEST_F(OtherDesktops, AnAmountTypedUnderOneConventionIsTheSameAmountUnderTheOther)
 {
     setRegionalSettings({"LANG=en_US.UTF-8"});

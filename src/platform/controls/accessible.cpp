@@ -18,10 +18,10 @@ namespace velmora {
 namespace {
 
 /// A part of a control that is no widget of its own: a cell, a column's head, a tab.
-class Part : public QAccessibleInterface
+class Element : public QAccessibleInterface
 {
 public:
-    explicit Part(QWidget *owner)
+    explicit Element(QWidget *owner)
         : m_owner(owner)
     {}
 
@@ -40,12 +40,12 @@ protected:
 };
 
 /// The interfaces of a control's parts, made as they are asked for and forgotten together.
-class Parts
+class Elements
 {
 public:
-    Parts() = default;
-    ~Parts() { forget(); }
-    Q_DISABLE_COPY_MOVE(Parts)
+    Elements() = default;
+    ~Elements() { forget(); }
+    Q_DISABLE_COPY_MOVE(Elements)
 
     template <typename Make>
     QAccessibleInterface *at(int index, const Make &make)
@@ -74,11 +74,11 @@ private:
 };
 
 /// The head of a grid's column.
-class ColumnHead : public Part
+class ColumnHead : public Element
 {
 public:
     ColumnHead(QAbstractItemView *view, int column)
-        : Part(view)
+        : Element(view)
         , m_column(column)
     {}
 
@@ -105,11 +105,11 @@ private:
 };
 
 /// An item of a list or a cell of a grid. It has the focus only while its view has it.
-class Cell : public Part, public QAccessibleTableCellInterface
+class Cell : public Element, public QAccessibleTableCellInterface
 {
 public:
     Cell(QAbstractItemView *view, const QPersistentModelIndex &index, QAccessible::Role role)
-        : Part(view)
+        : Element(view)
         , m_index(index)
         , m_role(role)
     {}
@@ -266,7 +266,7 @@ public:
 private:
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
 
-    mutable Parts m_parts;
+    mutable Elements m_parts;
 };
 
 QList<QAccessibleInterface *> Cell::columnHeaderCells() const
@@ -324,11 +324,11 @@ private:
 };
 
 /// A tab: chosen while it is the current one, focused only while its bar has the focus too.
-class Tab : public Part
+class Tab : public Element
 {
 public:
     Tab(QTabBar *bar, int index)
-        : Part(bar)
+        : Element(bar)
         , m_index(index)
     {}
 
@@ -387,7 +387,7 @@ public:
 private:
     QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
 
-    mutable Parts m_tabs;
+    mutable Elements m_tabs;
 };
 
 /// The frame of a child window, called by the window's title. It holds the focus, rather than has it.

@@ -103,7 +103,7 @@ TYPED_TEST(AnyBox, NoControlCharacterGetsInButAMemosTabsAndLineBreaks)
     EXPECT_TRUE(box.text().endsWith("fg")) << qPrintable(box.text());
 }
 
-TYPED_TEST(AnyBox, ALimitCountsCharactersAsTheUserSeesThemAndKeepsNoPartOfOne)
+TYPED_TEST(AnyBox, ALimitCountsCharactersAsTheUserSeesThemAndKeepsNoPieceOfOne)
 {
     const QString face = QString::fromUtf8("\U0001F600");
     const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
