@@ -151,7 +151,7 @@ public:
 
     bool isSelected() const override { return view()->selectionModel()->isSelected(m_index); }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
     int columnIndex() const override { return m_index.column(); }
     int rowIndex() const override { return m_index.row(); }
     int columnExtent() const override { return 1; }
@@ -226,7 +226,14 @@ public:
     {
         return view()->model()->headerData(column, Qt::Horizontal).toString();
     }
-    QString rowDescription(int) const override { return {}; }
+    /// A grid of fixed lines heads each with a text that takes no typing, in its first column.
+    QString rowDescription(int row) const override
+    {
+        const QModelIndex head = view()->model()->index(row, 0, view()->rootIndex());
+        return view()->model()->columnCount(view()->rootIndex()) > 1 && !head.flags().testFlag(Qt::ItemIsEditable)
+            ? head.data().toString()
+            : QString();
+    }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
     int columnCount() const override { return view()->model()->columnCount(view()->rootIndex()); }
@@ -275,6 +282,14 @@ QList<QAccessibleInterface *> Cell::columnHeaderCells() const
     if (!table || table->headCount() == 0)
         return {};
     return {table->part(m_index.column())};
+}
+
+QList<QAccessibleInterface *> Cell::rowHeaderCells() const
+{
+    const auto *table = dynamic_cast<const ItemView *>(parent());
+    if (!table || m_index.column() == 0 || table->rowDescription(m_index.row()).isEmpty())
+        return {};
+    return {table->cellAt(m_index.row(), 0)};
 }
 
 /// A drop-down list, called by its accessible name or its label, whose value is its text.

@@ -1,6 +1,7 @@
 #include "sections/section12/organismiats.h"
 
 #include "sections/form/layout.h"
+#include "sections/form/naming.h"
 #include "sections/section12/blocchi.h"
 
 namespace velmora {
@@ -19,6 +20,9 @@ Item OrganismiAts::Riquadro()
         button("Command5", "Elimina Azienda", [this] { m_organismi.remove(); }),
     });
     testa.label = m_intestazione = new Label("Denominazioni", "Label1(211)");
+    // The list and the box for a new name take turns under this one label.
+    nameAfter(m_organismi.list(), {m_intestazione});
+    nameAfter(m_nuovoNome, {m_intestazione});
 
     const Items anagrafica = blocchi::Anagrafica(m_organismi.fields(), testa,
         {

@@ -165,14 +165,19 @@ TEST_F(GridEditing, TabWalksTheEditableCellsAndLeavesAtEitherEnd)
     EXPECT_TRUE(grid->hasFocus());
 }
 
-// A screen reader hears which cells take typing, the heads of the columns, and the focus on the current cell only
-// while the grid has the keys.
+// A screen reader hears which cells take typing, the heads of the lines and columns, and the focus on the current cell
+// only while the grid has the keys.
 TEST_F(GridEditing, TellsAScreenReaderWhichCellsTakeTypingAndWhereTheKeysAre)
 {
     QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(grid)->tableInterface();
     ASSERT_NE(cells, nullptr);
     const auto state = [&](int row, int column) { return cells->cellAt(row, column)->state(); };
     EXPECT_EQ(cells->columnDescription(3), "Total");
+    // A line is told by the label in its first column.
+    EXPECT_EQ(cells->rowDescription(1), "second");
+    QAccessibleTableCellInterface *entry = cells->cellAt(1, 2)->tableCellInterface();
+    ASSERT_EQ(entry->rowHeaderCells().size(), 1);
+    EXPECT_EQ(entry->rowHeaderCells().front()->text(QAccessible::Name), "second");
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column) {
             const bool computed = column == 0 || column == 3;

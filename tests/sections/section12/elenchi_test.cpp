@@ -1,6 +1,7 @@
 // Section 2's three lists: the members of an association, the client companies and the companies of section 2/B.
 
 #include "support/boxes.h"
+#include "support/hearing.h"
 #include "support/tidiness.h"
 #include "support/velmoratest.h"
 
@@ -114,6 +115,14 @@ TEST_F(Organismi, ANameBeingTypedOutlivesALeave)
     click("Text1(136)");
     type("\n");
     EXPECT_THAT(items("List1"), ElementsAre("Gamma"));
+}
+
+// The list and the box for a new name stand under one label, whose text they are called by.
+TEST_F(Organismi, TheListAndTheNewNameAreCalledByTheLabelAboveThem)
+{
+    EXPECT_EQ(nameOf(find("List1")), "Denominazioni");
+    click("Command4");
+    EXPECT_EQ(nameOf(find("Text1(136)")), "Denominazione nuova Azienda ATS");
 }
 
 TEST_F(Organismi, GivingUpAnAdditionDeletesNobody)
