@@ -81,11 +81,7 @@ public:
     {
         if (m_box->m_settingText)
             return Acceptable;
-        for (QChar &c : text) {
-            if (typed::breaksTheLine(c))
-                c = u' ';
-        }
-        typed::dropUnreadable(text, cursor);
+        typed::keepOnOneLine(text, cursor);
         const qsizetype limit = m_box->m_limit;
         const qsizetype excess = limit > 0 ? typed::characterCount(text) - std::max(limit, m_box->m_length) : 0;
         if (excess > 0) {

@@ -7,11 +7,16 @@
 
 namespace velmora::typed {
 
+namespace {
+
+/// A tab, or any character that ends a line or a paragraph.
 bool breaksTheLine(QChar c)
 {
     static constexpr std::u16string_view breaks = u"\t\n\v\f\r\u0085\u2028\u2029";
     return breaks.find(c.unicode()) != std::u16string_view::npos;
 }
+
+} // namespace
 
 bool isUnreadable(QStringView text, qsizetype position)
 {
@@ -21,17 +26,6 @@ bool isUnreadable(QStringView text, qsizetype position)
     if (c.isLowSurrogate())
         return position == 0 || !text[position - 1].isHighSurrogate();
     return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n';
-}
-
-void dropUnreadable(QString &text, int &cursor)
-{
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (!isUnreadable(text, i))
-            continue;
-        text.remove(i, 1);
-        if (i < cursor)
-            --cursor;
-    }
 }
 
 qsizetype characterCount(QStringView text)
@@ -52,13 +46,24 @@ qsizetype charactersBefore(QStringView text, qsizetype position, qsizetype count
     return std::max<qsizetype>(position, 0);
 }
 
-QValidator::State OneLine::validate(QString &text, int &cursor) const
+void keepOnOneLine(QString &text, int &cursor)
 {
     for (QChar &c : text) {
         if (breaksTheLine(c))
             c = u' ';
     }
-    dropUnreadable(text, cursor);
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (!isUnreadable(text, i))
+            continue;
+        text.remove(i, 1);
+        if (i < cursor)
+            --cursor;
+    }
+}
+
+QValidator::State OneLine::validate(QString &text, int &cursor) const
+{
+    keepOnOneLine(text, cursor);
     return Acceptable;
 }
 

@@ -6,14 +6,11 @@
 /// What the user brings into a box by typing, pasting or dropping, made fit to be stored and read by any program.
 namespace velmora::typed {
 
-/// A tab, or any character that ends a line or a paragraph.
-bool breaksTheLine(QChar c);
-
-/// Drops the control characters, which other readers cut the text at or show as nothing, but for tabs and line
-/// breaks, and any half of a surrogate pair that has lost the other. The cursor moves with the text before it.
-void dropUnreadable(QString &text, int &cursor);
-/// Whether dropUnreadable() would drop the character at this position.
+/// Whether the character at this position is one that no reader keeps: a control character, which other readers cut
+/// the text at or show as nothing, but for a tab or a line break; or half of a surrogate pair that has lost the other.
 bool isUnreadable(QStringView text, qsizetype position);
+/// Turns tabs and line breaks into blanks and drops what no reader keeps. The cursor moves with the text before it.
+void keepOnOneLine(QString &text, int &cursor);
 
 /// Characters as the user sees them: an emoji, or a letter with its accents, counts one.
 qsizetype characterCount(QStringView text);
