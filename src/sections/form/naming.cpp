@@ -107,30 +107,28 @@ Label *freeLabel(QWidget *widget)
     return label && !label->buddy() && !label->text().trimmed().isEmpty() ? label : nullptr;
 }
 
-QWidget *firstWidgetIn(QLayoutItem *item)
+/// The first widget that the item holds, in its own layouts too, of those that pass the test.
+QWidget *firstIn(QLayoutItem *item, bool (*passes)(const QWidget *))
 {
-    if (item->widget())
-        return item->widget();
+    if (QWidget *widget = item->widget())
+        return passes(widget) ? widget : nullptr;
     if (QLayout *layout = item->layout()) {
         for (int index = 0; index < layout->count(); ++index) {
-            if (QWidget *widget = firstWidgetIn(layout->itemAt(index)))
+            if (QWidget *widget = firstIn(layout->itemAt(index), passes))
                 return widget;
         }
     }
     return nullptr;
 }
 
+QWidget *firstWidgetIn(QLayoutItem *item)
+{
+    return firstIn(item, [](const QWidget *) { return true; });
+}
+
 QWidget *firstControlIn(QLayoutItem *item)
 {
-    if (item->widget())
-        return isControl(item->widget()) ? item->widget() : nullptr;
-    if (QLayout *layout = item->layout()) {
-        for (int index = 0; index < layout->count(); ++index) {
-            if (QWidget *control = firstControlIn(layout->itemAt(index)))
-                return control;
-        }
-    }
-    return nullptr;
+    return firstIn(item, isControl);
 }
 
 Label *buddyIn(QLayout *layout, const QWidget *control)
