@@ -136,6 +136,7 @@ Item SoggettoProponente::SceltaAnno()
     for (int anno = 1998; anno <= 2006; ++anno)
         anni->addItem(QString::number(anno));
     anni->setCurrentIndex(-1);
+    sayWhenEmpty(anni, Triennio::Posto(0));
     QObject::connect(
         anni, &QComboBox::currentTextChanged, anni, [this](const QString &anno) { m_triennio.Mostra(anno); });
 
