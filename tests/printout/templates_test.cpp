@@ -246,6 +246,29 @@ TEST_F(Templates, ALongGridBreaksBetweenItsRowsWhereThePageIsFull)
     }
 }
 
+// With as many equipment lines as these, the sample project's printout once began pages with the totals of three
+// grids.
+TEST_F(Templates, AGridsTotalNeverBeginsAPage)
+{
+    for (const int lines : {25, 40, 90}) {
+        sql("DELETE FROM AttrezzatureMateriale WHERE IdSez3 = 1 AND Tipo = 0");
+        for (int line = 1; line <= lines; ++line)
+            sql(QString(
+                "INSERT INTO AttrezzatureMateriale VALUES (1, 0, 'Attrezzatura %1', 2, 'Affitto', 40, 1.5, 120)")
+                    .arg(line));
+        for (const QString &printout : printBothWays(QString("attrezzature-%1").arg(lines), 2)) {
+            SCOPED_TRACE(printout.toStdString());
+            const QList<PdfPage> pages = readPdf(printout);
+            ASSERT_GT(pages.size(), 20);
+            for (qsizetype page = 1; page < pages.size(); ++page) {
+                const QStringList opening = pages[page].words.mid(0, 3);
+                EXPECT_TRUE(opening.value(0) != "Totale" || opening.value(1) == "generale")
+                    << "page " << page + 1 << " begins with " << opening.join(' ').toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
 {
     const auto isHeading = [](const richtext::Paragraph &paragraph) {
