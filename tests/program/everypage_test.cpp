@@ -165,6 +165,18 @@ TEST_F(EveryPage, CanBeWalkedWithTheKeysAlone)
     EXPECT_EQ(currentWindow(), "Sezione4Form");
 }
 
+// A page that is heard as nothing at all would pass every other check of names.
+TEST(Hearing, NothingHeardIsAFault)
+{
+    QWidget window;
+    window.show();
+    EXPECT_THAT(namingFaultsOf(&window), ElementsAre("no control heard"));
+    auto *box = new QLineEdit(&window);
+    box->setObjectName("Text1(1)");
+    box->show();
+    EXPECT_THAT(namingFaultsOf(&window), ElementsAre("no name: Text1(1)"));
+}
+
 TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIs)
 {
     expectHeardAsSeen();
