@@ -71,7 +71,8 @@ richtext::Document RiempeRText(const Modello &modello, Pezzo pezzo)
     // A table's last row, or its empty paragraph, keeps with what the template has under it, its total most often: no
     // total begins a page alone.
     const auto seguito = [&testo](const Segnaposto &segnaposto) {
-        return segnaposto.tabella && testo.indexOf('\r', segnaposto.posizione) < testo.size() - 1;
+        const qsizetype fine = testo.indexOf('\r', segnaposto.posizione);
+        return segnaposto.tabella && fine >= 0 && fine < testo.size() - 1;
     };
     QList<richtext::Replacement> valori;
     for (const Segnaposto &segnaposto : modello.segnaposti) {

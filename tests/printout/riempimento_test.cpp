@@ -84,6 +84,8 @@ TEST_F(Riempimento, TableTokensListTheMatchingRowsByPosition)
         {"[SpeseStages@IdSez339]", "\t1\t1,5\t\r\t0\t4\t5"},
         {"[spesestages@idsez350]", "\t4\t5\t6\t120"},
         {"[SpeseStages@IdSez352]", ""},
+        // Rows that print no column are empty paragraphs, the last one the token's own: one such row is as none.
+        {"[SpeseStages@IdSez3x1]", ""},
         {"[SpeseStages@IdSez3x9]", "\r"},
         {"[SpeseRisorse@IdSez329]", "\tDocenti\tSI"},
     };
