@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace velmora {
 
@@ -189,6 +190,12 @@ QAccessibleInterface *describe(const QString &, QObject *object)
 void tellAssistiveTechnology()
 {
     QAccessible::installFactory(&describe);
+}
+
+QString spoken(const QString &text)
+{
+    static const QRegularExpression leaders(R"(\s*(\.\s*){2,})");
+    return QString(text).replace(leaders, " ").simplified();
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace velmora {
 
 /// Gives assistive technology what Qt's own descriptions of some controls leave out or get wrong: a list, a grid or a
@@ -8,5 +10,8 @@ namespace velmora {
 /// nor the current tab of a tab bar, nor the tab widget whose bar has it, nor the frame of the window in front. Once,
 /// after the QApplication is made.
 void tellAssistiveTechnology();
+
+/// A label's text as a screen reader is to say it in a name: on one line, without the dots that lead the eye to a box.
+QString spoken(const QString &text);
 
 } // namespace velmora

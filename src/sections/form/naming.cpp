@@ -1,5 +1,6 @@
 #include "sections/form/naming.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/label.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,13 +33,6 @@ QString textOf(const QWidget *source)
     if (const auto *button = qobject_cast<const QAbstractButton *>(source))
         return button->text();
     return {};
-}
-
-/// The text as a screen reader is to say it: on one line, without the dots that lead the eye to a box.
-QString spoken(const QString &text)
-{
-    static const QRegularExpression leaders(R"(\s*(\.\s*){2,})");
-    return QString(text).replace(leaders, " ").simplified();
 }
 
 /// What a source contributes to a name now.
