@@ -154,12 +154,13 @@ public:
     }
 };
 
-/// A tab widget, which hands the keys to its bar: the bar and its current tab say that they have the focus, not this.
-class TabbedPages : public QAccessibleWidget
+/// A widget that hands the keys on to its focus proxy, as a tab widget to its bar: the one with the keys says that it
+/// has the focus, not this.
+class HandsOnTheKeys : public QAccessibleWidget
 {
 public:
-    explicit TabbedPages(QTabWidget *tabs)
-        : QAccessibleWidget(tabs)
+    explicit HandsOnTheKeys(QWidget *container)
+        : QAccessibleWidget(container)
     {}
 
     QAccessible::State state() const override
@@ -170,7 +171,7 @@ public:
     }
 };
 
-QAccessibleInterface *describe(const QString &, QObject *object)
+QAccessibleInterface *describe(const QString &kind, QObject *object)
 {
     if (QAccessibleInterface *view = describeItemView(object))
         return view;
@@ -178,10 +179,12 @@ QAccessibleInterface *describe(const QString &, QObject *object)
         return new DropDown(dropDown);
     if (auto *bar = qobject_cast<TabBar *>(object))
         return new TabList(bar);
-    if (auto *tabs = qobject_cast<QTabWidget *>(object))
-        return new TabbedPages(tabs);
     if (auto *frame = qobject_cast<ChildFrame *>(object))
         return new WindowFrame(frame);
+    // Asked of each class from the object's own up, and of Qt's descriptions after this: a plain widget here is one
+    // that Qt knows no more of.
+    if (auto *container = qobject_cast<QWidget *>(object); container && container->focusProxy() && kind == u"QWidget")
+        return new HandsOnTheKeys(container);
     return nullptr;
 }
 

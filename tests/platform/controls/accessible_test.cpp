@@ -2,15 +2,19 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/listbox.h"
+#include "platform/controls/sidetabs.h"
 #include "support/hearing.h"
 #include "support/velmoratest.h"
 
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace velmora::test {
 namespace {
 
-/// Controls that Qt names only by their accessible name, each with a label.
+/// Controls that Qt names only by their accessible name, each with a label, and containers that hand on the keys.
 class Heard : public VelmoraTest
 {
 protected:
@@ -24,6 +28,12 @@ protected:
             layout->addWidget(label);
             layout->addWidget(control);
         }
+        (new QVBoxLayout(holder))->addWidget(box);
+        holder->setFocusProxy(box);
+        tabs->addTab(new QWidget, "Prima");
+        tabs->addTab(new QWidget, "Seconda");
+        layout->addWidget(holder);
+        layout->addWidget(tabs);
         window.show();
         window.activateWindow();
         settle();
@@ -32,6 +42,9 @@ protected:
     QWidget window;
     const QList<QWidget *> controls{new ListBox("list"), new Grid("grid", {{"Testo"}}), new ComboBox("combo")};
     QList<Label *> labels;
+    QWidget *holder = new QWidget;
+    QLineEdit *box = new QLineEdit;
+    QTabWidget *tabs = new Tabs;
 };
 
 TEST_F(Heard, AListIsNamedByItsLabelWithoutTheDotsThatLeadTheEye)
@@ -42,6 +55,18 @@ TEST_F(Heard, AListIsNamedByItsLabelWithoutTheDotsThatLeadTheEye)
         labels[at]->setText("Sedi... ");
         EXPECT_EQ(nameOf(controls[at]), "Sedi");
     }
+}
+
+TEST_F(Heard, AContainerThatHandsOnTheKeysDoesNotSayItHasThem)
+{
+    holder->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_THAT(falselyFocusedIn(&window), IsEmpty());
+    tabs->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(tabs->tabBar()->hasFocus());
+    EXPECT_THAT(falselyFocusedIn(&window), IsEmpty());
 }
 
 } // namespace
