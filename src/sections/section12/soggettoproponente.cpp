@@ -168,7 +168,6 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
         // the width of the first, so that the three frames' boxes stand in the same columns.
         if (posto == 0)
             misura = voce.widget->sizeHint().width();
-        voce.widget->setSizePolicy(QSizePolicy::Ignored, voce.widget->sizePolicy().verticalPolicy());
         voce.widget->setMaximumWidth(misura);
         if (voce.label)
             etichetta = voce.label;
