@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
 
@@ -83,6 +84,11 @@ Preview::Preview(const Stato &stato)
     layout->addWidget(m_area, 1);
     // Made first, the page would come first in the Tab order too.
     setTabOrder(findChild<QWidget *>("cmdClose"), m_area);
+    // The keys that turn pages do so from whatever has the focus here.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
 
     connect(m_pageList, &QComboBox::currentIndexChanged, this, &Preview::showPage);
     connect(m_zoom, &QComboBox::currentIndexChanged, this,
@@ -160,6 +166,41 @@ void Preview::activate()
     m_pageList->setFocus();
 }
 
+bool Preview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const bool turns = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_Home
+        || key->key() == Qt::Key_End;
+    if (!turns || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Within a page too long for the area, they first move it to its foot or its head.
+    if (watched == m_area && m_area->movesWithin(key->key()))
+        return false;
+    turnPage(key->key());
+    return true;
+}
+
+void Preview::turnPage(int key)
+{
+    const int current = m_pageList->currentIndex();
+    const int last = m_pageList->count() - 1;
+    const int next = key == Qt::Key_PageDown ? std::min(current + 1, last)
+        : key == Qt::Key_PageUp              ? std::max(current - 1, 0)
+        : key == Qt::Key_Home                ? 0
+                                             : last;
+    const bool step = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+    if (next < 0 || (step && next == current))
+        return;
+    m_pageList->setCurrentIndex(next);
+    // Reading on: the next page from its head, the one before from its foot.
+    if (key == Qt::Key_PageDown || key == Qt::Key_Home)
+        m_area->showHead();
+    else
+        m_area->showFoot();
+}
+
 void Preview::showMargins()
 {
     const auto show = [this](richtext::Side side, const char *caption, double millimetres) {
@@ -175,6 +216,7 @@ void Preview::showPage(int index)
 {
     SetPageButtons();
     m_area->FormPreviewPage(m_pages[std::size_t(index)]);
+    m_area->setAccessibleName(QString("Pagina %1 di %2").arg(index + 1).arg(m_pages.size()));
 }
 
 void Preview::SetPageButtons()

@@ -26,12 +26,16 @@ public:
     void load() override;
     void activate() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLayout *makeToolbar();
     QWidget *makeMarginStrip();
 
     void showMargins();
     void showPage(int index);
+    void turnPage(int key);
     void SetPageButtons();
     void print();
 

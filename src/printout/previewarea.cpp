@@ -112,6 +112,24 @@ void PreviewArea::ShowCurrentView(View view)
     placeCurrentView();
 }
 
+bool PreviewArea::movesWithin(int key) const
+{
+    if (!m_vertical->isVisible())
+        return false;
+    const bool down = key == Qt::Key_PageDown || key == Qt::Key_End;
+    return down ? m_vertical->value() < m_vertical->maximum() : m_vertical->value() > m_vertical->minimum();
+}
+
+void PreviewArea::showHead()
+{
+    m_vertical->setValue(m_vertical->minimum());
+}
+
+void PreviewArea::showFoot()
+{
+    m_vertical->setValue(m_vertical->maximum());
+}
+
 void PreviewArea::resizeEvent(QResizeEvent *)
 {
     placeCurrentView();

@@ -32,7 +32,7 @@ private:
 
 /// The grey area of the preview: a small and a large view of one page. The one on show stands in the middle of the area
 /// along each side where it fits, and elsewhere a scroll bar moves it. It takes the focus, and the arrows, Page Up and
-/// Down, Home and End move the bars.
+/// Down, Home and End move the bars; at the head or the foot of the page the last four are the preview's, to turn it.
 class PreviewArea : public QWidget
 {
     Q_OBJECT
@@ -46,6 +46,12 @@ public:
 
     void FormPreviewPage(const richtext::Page &page);
     void ShowCurrentView(View view);
+
+    /// Whether the key still moves the page up or down within the area, rather than being at its head or foot.
+    bool movesWithin(int key) const;
+    /// Brings the head or the foot of the page into the area.
+    void showHead();
+    void showFoot();
 
 signals:
     void viewClicked(View view);

@@ -25,7 +25,8 @@ const Record &RecordDi(const QString &sorgente, const Pezzo &pezzo)
     return sorgente == u"Secondario" ? pezzo.dati.secondario : pezzo.corrente;
 }
 
-/// The field is the key column, then a digit for the last column printed and one for the rows' "Tipo".
+/// The field is the key column, then a digit for the last column printed and one for the rows' "Tipo". Each row is a
+/// paragraph of its own, the last one ended by the token's paragraph, so that the table leaves no empty one behind.
 QString StringaTabella(const Segnaposto &segnaposto, const Pezzo &pezzo)
 {
     const QString &campo = segnaposto.campo;
@@ -41,13 +42,14 @@ QString StringaTabella(const Segnaposto &segnaposto, const Pezzo &pezzo)
     // The columns of the condition come first in the table, and are not printed.
     const int prima = int(condizione.size());
 
-    QString testo;
+    QStringList righe;
     for (const Record &riga : pezzo.dati.Righe(segnaposto.sorgente, condizione)) {
+        QString testo;
         for (int posizione = prima; posizione <= ultima; ++posizione)
             testo += '\t' + SiNo(riga.at(posizione));
-        testo += '\r';
+        righe << testo;
     }
-    return testo.isEmpty() ? testo : testo + '\r';
+    return righe.join('\r');
 }
 
 QString Valore(const Segnaposto &segnaposto, Pezzo &pezzo)
@@ -65,10 +67,18 @@ QString Valore(const Segnaposto &segnaposto, Pezzo &pezzo)
 
 richtext::Document RiempeRText(const Modello &modello, Pezzo pezzo)
 {
+    const QString testo = modello.documento.text();
+    // A table's last row, or its empty paragraph, keeps with what the template has under it, its total most often: no
+    // total begins a page alone.
+    const auto seguito = [&testo](const Segnaposto &segnaposto) {
+        const qsizetype fine = testo.indexOf('\r', segnaposto.posizione);
+        return segnaposto.tabella && fine >= 0 && fine < testo.size() - 1;
+    };
     QList<richtext::Replacement> valori;
     for (const Segnaposto &segnaposto : modello.segnaposti) {
         try {
-            valori.append({segnaposto.posizione, segnaposto.testo.size(), Valore(segnaposto, pezzo)});
+            const QString valore = Valore(segnaposto, pezzo);
+            valori.append({segnaposto.posizione, segnaposto.testo.size(), valore, seguito(segnaposto)});
         } catch (const Error &errore) {
             throw Error(QString("Impossibile compilare %1 nel modello %2: %3")
                             .arg(segnaposto.testo, paths::shown(modello.percorso), errore.description()));

@@ -121,7 +121,7 @@ TEST_F(Calcoli, TheGeneralTotalFollowsFromTheActionsPrintedWhateverIsStored)
     EXPECT_EQ(printed("fase8", "[Calcolo!TTotali] [X!vocispesa]"), "1.000,00 1000|5.000,00 5000");
     EXPECT_EQ(values("fase1", keys), "6.000,00;600,00;6,00;10;2;1.100");
     EXPECT_EQ(printed("totale", "[Secondario!TotaleGenerale][SpeseSez3@Id39]"),
-        "6000\t1\tOrientamento / Consulenza\t1000\r\t1\tFormazione\t5000\r\r");
+        "6000\t1\tOrientamento / Consulenza\t1000\r\t1\tFormazione\t5000");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_F(Costruzione, ModulesComeByTitleEachWithItsOwnEquipment)
 {
     sql("INSERT INTO ProgrammaDidattico (ID, IDModulo, Titolo) VALUES (1, 1, 'Zeta'), (1, 2, 'alfa');"
         "INSERT INTO AttrezzatureModuli (IDModulo, Attrezzature) VALUES (1, 'Tornio')");
-    EXPECT_EQ(printed("fase5", "[X!Titolo][AttrezzatureModuli@IDModulo19]"), "alfa|Zeta\tTornio\r\r");
+    EXPECT_EQ(printed("fase5", "[X!Titolo][AttrezzatureModuli@IDModulo19]"), "alfa|Zeta\tTornio");
 }
 
 TEST_F(Costruzione, WithoutTheRowOfActionsItWarnsAndCompletes)

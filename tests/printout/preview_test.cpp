@@ -168,6 +168,61 @@ TEST_F(PreviewTest, PageDownAndUpMoveByTheViewLessALine)
     EXPECT_THAT(tops, ElementsAre(step, 2 * step, step));
 }
 
+// Page Down, Page Up, Home and End turn pages wherever the focus is in the preview, the zoom list included; within a
+// page too long for the view they first take it to its foot or its head.
+TEST_F(PreviewTest, PageKeysTurnPagesFromAnywhereInIt)
+{
+    openOn(bandedPages(3));
+    QWidget *page = find("PicZ")->parentWidget();
+    EXPECT_EQ(nameOf(page), "Pagina 1 di 3");
+    for (const char *control : {"cboPageNo", "cboScale", "cmdClose", "cmdPrint", "page"}) {
+        SCOPED_TRACE(control);
+        (control == std::string("page") ? page : find(control))->setFocus(Qt::TabFocusReason);
+        QStringList turned;
+        for (const Qt::Key key :
+            {Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageUp}) {
+            press(key);
+            turned << text("cboPageNo");
+        }
+        EXPECT_THAT(turned, ElementsAre("2", "3", "3", "2", "1", "1"));
+        EXPECT_EQ(text("cboScale"), "100");
+    }
+    choose("cboPageNo", 2);
+    EXPECT_EQ(nameOf(page), "Pagina 3 di 3");
+
+    // The large view, taller than the area: Page Down goes down the page and, from its foot, on to the next one.
+    choose("cboPageNo", 0);
+    click("Pic1");
+    mainWindow().resize(500, 320);
+    settle();
+    page->setFocus(Qt::TabFocusReason);
+    const auto where = [this] {
+        const bool head = find("Pic2")->y() == 0;
+        const bool foot = find("Pic2")->geometry().bottom() < find("PicZ")->height();
+        return text("cboPageNo") + (head ? " head" : foot ? " foot" : "");
+    };
+    QStringList steps;
+    for (int i = 0; i < 12 && text("cboPageNo") == "1"; ++i) {
+        press(Qt::Key_PageDown);
+        steps << where();
+    }
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_EQ(steps.last(), "2 head");
+    EXPECT_EQ(steps[steps.size() - 2], "1 foot");
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(where(), "1 foot");
+    press(Qt::Key_Home);
+    EXPECT_EQ(where(), "1 head");
+    press(Qt::Key_End);
+    EXPECT_EQ(where(), "1 foot");
+    press(Qt::Key_End);
+    EXPECT_EQ(where(), "3 foot");
+    press(Qt::Key_Home);
+    EXPECT_EQ(where(), "3 head");
+    press(Qt::Key_Home);
+    EXPECT_EQ(where(), "1 head");
+}
+
 TEST_F(PreviewTest, ABarShowsOnlyWhereThePageDoesNotFitAndElsewhereThePageIsInTheMiddle)
 {
     openOn(bandedPages(1));

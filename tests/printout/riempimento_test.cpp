@@ -81,15 +81,48 @@ TEST_F(Riempimento, TableTokensListTheMatchingRowsByPosition)
         "INSERT INTO SpeseStages VALUES (7, 1, 1.5, NULL, 3, 9), (8, 1, 0, 0, 0, 0), (7, 0, 4, 5, 6, 120);"
         "INSERT INTO SpeseRisorse VALUES (7, 'Docenti', -1, 1, 1, 1, 1)");
     const std::pair<QString, QString> cases[] = {
-        {"[SpeseStages@IdSez339]", "\t1\t1,5\t\r\t0\t4\t5\r\r"},
-        {"[spesestages@idsez350]", "\t4\t5\t6\t120\r\r"},
+        {"[SpeseStages@IdSez339]", "\t1\t1,5\t\r\t0\t4\t5"},
+        {"[spesestages@idsez350]", "\t4\t5\t6\t120"},
         {"[SpeseStages@IdSez352]", ""},
-        {"[SpeseStages@IdSez3x1]", "\r\r"},
-        {"[SpeseRisorse@IdSez329]", "\tDocenti\tSI\r\r"},
+        // Rows that print no column are empty paragraphs, the last one the token's own: one such row is as none.
+        {"[SpeseStages@IdSez3x1]", ""},
+        {"[SpeseStages@IdSez3x9]", "\r"},
+        {"[SpeseRisorse@IdSez329]", "\tDocenti\tSI"},
     };
     for (const auto &[token, text] : cases)
         EXPECT_EQ(printed("fase8", token), text) << token.toStdString();
-    EXPECT_EQ(printed("fase1", "[Principale@Id19]"), "\tNuovo Progetto\r\r");
+    EXPECT_EQ(printed("fase1", "[Principale@Id19]"), "\tNuovo Progetto");
+}
+
+// Each row is a paragraph in the format of the token's, which the last one ends: no empty paragraph is left between
+// the table and its total, and the last row keeps with the total so that the total never begins a page alone.
+TEST_F(Riempimento, ATablesLastRowEndsItsParagraphAndKeepsWithTheTotal)
+{
+    sql("UPDATE Azioni SET Azione1 = 7; INSERT INTO SpeseSez3 (IDSEZ3, Id) VALUES (7, 1);"
+        "INSERT INTO SpeseStages VALUES (7, 1, 1, 2, 3, 6), (7, 1, 4, 5, 6, 120)");
+    setTemplate("fase8", R"(\pard\keep [SpeseStages@IdSez351]\~\par\pard Totale\par)");
+    QList<richtext::Paragraph> paragraphs = build().paragraphs;
+    const auto at = std::ranges::find_if(paragraphs, [](const auto &each) { return each.text().startsWith('\t'); });
+    ASSERT_GE(paragraphs.end() - at, 3);
+    const auto look = [](const richtext::Paragraph &paragraph) {
+        return QString("%1 %2%3").arg(
+            paragraph.text(), paragraph.format.keepTogether ? "keep" : "", paragraph.format.keepWithNext ? "n" : "");
+    };
+    EXPECT_EQ(look(at[0]), "\t1\t2\t3\t6 keep");
+    EXPECT_EQ(look(at[1]), QString("\t4\t5\t6\t120") + QChar::Nbsp + " keepn");
+    EXPECT_EQ(look(at[2]), "Totale ");
+
+    // So does the paragraph of a table with no rows, which holds the head of the grid to its total.
+    setTemplate("fase8", R"(\pard\keep [SpeseStages@IdSez352]\~\par\pard Totale\par)");
+    paragraphs = build().paragraphs;
+    const auto empty = std::ranges::find(paragraphs, QString(QChar::Nbsp), &richtext::Paragraph::text);
+    ASSERT_NE(empty, paragraphs.end());
+    EXPECT_TRUE(empty->format.keepWithNext);
+
+    // The last of a template has nothing under it to keep with.
+    setTemplate("fase8", R"(\pard\keep [SpeseStages@IdSez351]\par)");
+    paragraphs = build().paragraphs;
+    EXPECT_FALSE(std::ranges::any_of(paragraphs, [](const auto &each) { return each.format.keepWithNext; }));
 }
 
 TEST_F(Riempimento, AKeyValueIsNeverReadAsSql)

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -242,6 +244,55 @@ TEST_F(Templates, ALongGridBreaksBetweenItsRowsWhereThePageIsFull)
             const qsizetype total = pageOf({QString::number(900000 + line) + ",73"});
             EXPECT_TRUE(description > 0 && description == total)
                 << "row " << line << " from page " << description << " to page " << total;
+        }
+    }
+}
+
+// With as many equipment lines as these, the sample project's printout once began pages with the totals of three
+// grids. With as many as fill a page of the equipment grid to its foot, its total has no room under its last row.
+TEST_F(Templates, AGridsTotalNeverBeginsAPage)
+{
+    const auto printWith = [this](int lines) {
+        sql("DELETE FROM AttrezzatureMateriale WHERE IdSez3 = 1 AND Tipo = 0");
+        for (int line = 1; line <= lines; ++line)
+            sql(QString(
+                "INSERT INTO AttrezzatureMateriale VALUES (1, 0, 'Attrezzatura %1', 2, 'Affitto', 40, 1.5, 120)")
+                    .arg(line));
+        return printBothWays(QString("attrezzature-%1").arg(lines), 2);
+    };
+    const auto expectNoTotalBeginsAPage = [](const QList<PdfPage> &pages) {
+        ASSERT_GT(pages.size(), 20);
+        for (qsizetype page = 1; page < pages.size(); ++page) {
+            const QStringList opening = pages[page].words.mid(0, 3);
+            EXPECT_TRUE(opening.value(0) != "Totale" || opening.value(1) == "generale")
+                << "page " << page + 1 << " begins with " << opening.join(' ').toStdString();
+        }
+    };
+    // The number of the last equipment line on a page that the grid goes on from.
+    const auto lastLineOnAFullPage = [](const QList<PdfPage> &pages) {
+        for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
+            const qsizetype at = pages[page].words.lastIndexOf("Attrezzatura");
+            if (at >= 0 && pages[page + 1].words.contains("Attrezzatura"))
+                return pages[page].words.value(at + 1).toInt();
+        }
+        return 0;
+    };
+
+    std::set<int> fillingAPage;
+    for (const int lines : {25, 40, 90}) {
+        for (const QString &printout : printWith(lines)) {
+            SCOPED_TRACE(printout.toStdString());
+            const QList<PdfPage> pages = readPdf(printout);
+            expectNoTotalBeginsAPage(pages);
+            if (lines == 90)
+                fillingAPage.insert(lastLineOnAFullPage(pages));
+        }
+    }
+    ASSERT_FALSE(fillingAPage.contains(0));
+    for (const int lines : fillingAPage) {
+        for (const QString &printout : printWith(lines)) {
+            SCOPED_TRACE(QString("%1, %2 lines").arg(printout).arg(lines).toStdString());
+            expectNoTotalBeginsAPage(readPdf(printout));
         }
     }
 }

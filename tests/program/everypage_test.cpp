@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace velmora::test {
 namespace {
@@ -31,6 +34,38 @@ protected:
                 break;
         }
         EXPECT_EQ(currentWindow(), "Sezione4Form");
+    }
+
+    /// What a screen reader is told, through Qt's accessibility layer: each control by a name of its own on its page,
+    /// each total and locked box as text to be read, and the focus only where the keys go.
+    void expectHeardAsSeen()
+    {
+        onEveryPage([this](const QString &) {
+            QWidget *window = mainWindow().workspace().current();
+            EXPECT_THAT(namingFaultsOf(window), IsEmpty());
+            EXPECT_THAT(falselyFocusedIn(&mainWindow()), IsEmpty());
+            // A strip of tabs that has the keys, as after a click on its current tab: it and that tab, nothing around
+            // it.
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+                QTabBar *bar = tabs->tabBar();
+                if (!bar->isVisible() || !bar->isEnabled())
+                    continue;
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), bar) << qPrintable(tabs->objectName());
+                QAccessibleInterface *current = QAccessible::queryAccessibleInterface(bar)->focusChild();
+                ASSERT_NE(current, nullptr);
+                EXPECT_EQ(current->text(QAccessible::Name), bar->tabText(bar->currentIndex()).remove('&'));
+                EXPECT_THAT(falselyFocusedIn(&mainWindow()), IsEmpty()) << qPrintable(tabs->objectName());
+            }
+            // A box of its own, that is; a whole editor stands disabled while it shows no entry.
+            for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+                if (box->isVisible() && box->parentWidget()->isEnabled()) {
+                    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->state().disabled)
+                        << qPrintable(box->objectName());
+                }
+            }
+        });
     }
 };
 
@@ -130,22 +165,28 @@ TEST_F(EveryPage, CanBeWalkedWithTheKeysAlone)
     EXPECT_EQ(currentWindow(), "Sezione4Form");
 }
 
-// What a screen reader is told, through Qt's accessibility layer: each control by a name of its own on its page, each
-// total and locked box as text to be read, and the focus only where the keys go.
+// A page that is heard as nothing at all would pass every other check of names.
+TEST(Hearing, NothingHeardIsAFault)
+{
+    QWidget window;
+    window.show();
+    EXPECT_THAT(namingFaultsOf(&window), ElementsAre("no control heard"));
+    auto *box = new QLineEdit(&window);
+    box->setObjectName("Text1(1)");
+    box->show();
+    EXPECT_THAT(namingFaultsOf(&window), ElementsAre("no name: Text1(1)"));
+}
+
 TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIs)
 {
-    onEveryPage([this](const QString &) {
-        QWidget *window = mainWindow().workspace().current();
-        EXPECT_THAT(namingFaultsOf(window), IsEmpty());
-        EXPECT_THAT(falselyFocusedIn(&mainWindow()), IsEmpty());
-        // A box of its own, that is; a whole editor stands disabled while it shows no entry.
-        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-            if (box->isVisible() && box->parentWidget()->isEnabled()) {
-                EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->state().disabled)
-                    << qPrintable(box->objectName());
-            }
-        }
-    });
+    expectHeardAsSeen();
+}
+
+// Until a year is chosen the frames and columns of three years show none: their place tells their boxes apart.
+TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIsBeforeAYearIsChosen)
+{
+    sql("UPDATE Principale SET ComboAnno = '', AttivitaFormativa = 1");
+    expectHeardAsSeen();
 }
 
 } // namespace

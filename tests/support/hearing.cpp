@@ -4,18 +4,44 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace velmora::test {
 
 namespace {
 
+/// The bar of a tab widget, which carries Qt's own name.
+const QTabWidget *tabsOf(const QWidget *widget)
+{
+    const auto *tabs = qobject_cast<const QTabWidget *>(widget->parentWidget());
+    return tabs && tabs->tabBar() == widget ? tabs : nullptr;
+}
+
 /// A control of the program's own on show, that takes the keyboard or shows a value.
 bool isHeardControl(const QWidget *widget)
 {
-    const bool ours = !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_");
+    const bool ours = (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) || tabsOf(widget);
     const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget);
     return ours && reached && widget->isVisible() && !widget->isWindow() && !widget->focusProxy();
+}
+
+QString controlName(const QObject *owner)
+{
+    if (!owner)
+        return {};
+    const QTabWidget *tabs = owner->isWidgetType() ? tabsOf(static_cast<const QWidget *>(owner)) : nullptr;
+    const bool unnamed = owner->objectName().isEmpty() || owner->objectName().startsWith("qt_");
+    return tabs && unnamed ? tabs->objectName() + " tabs" : owner->objectName();
+}
+
+/// A name that reads out what the eye skips: a label's dot leaders, or dots alone.
+bool readsDots(const QString &name)
+{
+    static const QRegularExpression leaders(R"(\.\s*\.|^[^\w]*$)");
+    return leaders.match(name.trimmed()).hasMatch();
 }
 
 QString describe(QAccessibleInterface *object)
@@ -33,10 +59,8 @@ QString describe(QAccessibleInterface *object)
     if (state.focusable)
         states << "focusable";
     const QString role = QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role());
-    const QObject *owner = object->object();
     return QString("%1 [%2]: %3")
-        .arg(owner ? owner->objectName() : QString(), (QStringList{role} + states).join(", "),
-            object->text(QAccessible::Name));
+        .arg(controlName(object->object()), (QStringList{role} + states).join(", "), object->text(QAccessible::Name));
 }
 
 void gatherFocused(QAccessibleInterface *object, const QList<QAccessibleInterface *> &truly, QStringList &focused)
@@ -67,8 +91,10 @@ QStringList namingFaultsOf(const QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (isHeardControl(widget))
             byName.insert(
-                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).trimmed(), widget->objectName());
+                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).trimmed(), controlName(widget));
     }
+    if (byName.isEmpty())
+        return {"no control heard"};
     QStringList faults;
     for (const QString &name : byName.uniqueKeys()) {
         const QStringList controls = byName.values(name);
@@ -76,6 +102,8 @@ QStringList namingFaultsOf(const QWidget *window)
             faults << "no name: " + controls.join(", ");
         else if (controls.size() > 1)
             faults << QString("\"%1\" for %2").arg(name, controls.join(", "));
+        else if (readsDots(name))
+            faults << QString("dots read out in \"%1\" for %2").arg(name, controls.front());
     }
     return faults;
 }

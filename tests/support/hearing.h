@@ -9,9 +9,10 @@ namespace velmora::test {
 /// What a screen reader is told of the controls in a window, read through Qt's accessibility layer.
 ///
 /// Each control on show that takes the keyboard, or that shows a value to be read (a read-only box), as
-/// "objectName [role, states]: name".
+/// "objectName [role, states]: name"; a tab widget's bar as "objectName tabs".
 QStringList heardControls(const QWidget *window);
-/// Of those, the ones with no name, and the ones whose name another one shares.
+/// Of those, the ones with no name, the ones whose name another one shares and the ones whose name reads out dots; or
+/// that there are none at all.
 QStringList namingFaultsOf(const QWidget *window);
 /// Every accessible object under the window, cells and tabs included, that reports the focused state, but for the
 /// control with the keyboard focus and the part of it that the keys work on (the current cell of a grid).

@@ -1,296 +1,24 @@
 #include "platform/controls/accessible.h"
 
+#include "platform/controls/accessibleparts.h"
+#include "platform/controls/accessibleviews.h"
 #include "platform/controls/combobox.h"
-#include "platform/controls/grid.h"
-#include "platform/controls/listbox.h"
 #include "platform/controls/sidetabs.h"
 #include "platform/controls/workspace.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QPointer>
+#include <QRegularExpression>
 
 namespace velmora {
 
 namespace {
 
-/// A part of a control that is no widget of its own: a cell, a column's head, a tab.
-class Element : public QAccessibleInterface
-{
-public:
-    explicit Element(QWidget *owner)
-        : m_owner(owner)
-    {}
-
-    bool isValid() const override { return m_owner; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_owner->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
-
-protected:
-    QPointer<QWidget> m_owner;
-};
-
-/// The interfaces of a control's parts, made as they are asked for and forgotten together.
-class Elements
-{
-public:
-    Elements() = default;
-    ~Elements() { forget(); }
-    Q_DISABLE_COPY_MOVE(Elements)
-
-    template <typename Make>
-    QAccessibleInterface *at(int index, const Make &make)
-    {
-        if (!m_ids.contains(index))
-            m_ids.insert(index, QAccessible::registerAccessibleInterface(make()));
-        return QAccessible::accessibleInterface(m_ids.value(index));
-    }
-    int indexOf(const QAccessibleInterface *part) const
-    {
-        for (auto known = m_ids.cbegin(); known != m_ids.cend(); ++known) {
-            if (QAccessible::accessibleInterface(known.value()) == part)
-                return known.key();
-        }
-        return -1;
-    }
-    void forget()
-    {
-        for (const QAccessible::Id id : std::as_const(m_ids))
-            QAccessible::deleteAccessibleInterface(id);
-        m_ids.clear();
-    }
-
-private:
-    QHash<int, QAccessible::Id> m_ids;
-};
-
-/// The head of a grid's column.
-class ColumnHead : public Element
-{
-public:
-    ColumnHead(QAbstractItemView *view, int column)
-        : Element(view)
-        , m_column(column)
-    {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        const auto *view = static_cast<const QAbstractItemView *>(m_owner.data());
-        return kind == QAccessible::Name ? view->model()->headerData(m_column, Qt::Horizontal).toString() : QString();
-    }
-    QRect rect() const override
-    {
-        const auto *table = qobject_cast<const QTableView *>(m_owner.data());
-        if (!table)
-            return {};
-        const QHeaderView *header = table->horizontalHeader();
-        const QRect place(
-            header->sectionViewportPosition(m_column), 0, header->sectionSize(m_column), header->height());
-        return {header->viewport()->mapToGlobal(place.topLeft()), place.size()};
-    }
-    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    int m_column;
-};
-
-/// An item of a list or a cell of a grid. It has the focus only while its view has it.
-class Cell : public Element, public QAccessibleTableCellInterface
-{
-public:
-    Cell(QAbstractItemView *view, const QPersistentModelIndex &index, QAccessible::Role role)
-        : Element(view)
-        , m_index(index)
-        , m_role(role)
-    {}
-
-    bool isValid() const override { return m_owner && m_index.isValid(); }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name || kind == QAccessible::Value ? m_index.data().toString() : QString();
-    }
-    QRect rect() const override
-    {
-        const QRect place = view()->visualRect(m_index);
-        return {view()->viewport()->mapToGlobal(place.topLeft()), place.size()};
-    }
-    QAccessible::Role role() const override { return m_role; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        const QAbstractItemView *owner = view();
-        if (!owner->viewport()->rect().intersects(owner->visualRect(m_index)))
-            state.invisible = true;
-        const Qt::ItemFlags flags = m_index.flags();
-        state.focusable = true;
-        state.focused = owner->hasFocus() && owner->currentIndex() == m_index;
-        state.selectable = owner->selectionMode() != QAbstractItemView::NoSelection;
-        state.selected = isSelected();
-        if (m_role == QAccessible::Cell) {
-            state.editable = flags.testFlag(Qt::ItemIsEditable);
-            state.readOnly = !state.editable;
-        }
-        if (!flags.testFlag(Qt::ItemIsEnabled))
-            state.disabled = true;
-        return state;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return view()->selectionModel()->isSelected(m_index); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override;
-    QList<QAccessibleInterface *> rowHeaderCells() const override;
-    int columnIndex() const override { return m_index.column(); }
-    int rowIndex() const override { return m_index.row(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
-
-private:
-    QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(m_owner.data()); }
-
-    QPersistentModelIndex m_index;
-    QAccessible::Role m_role;
-};
-
-/// A list or a grid: the heads of its columns, then its cells row by row, as the view counts them in its own events.
-class ItemView : public QAccessibleWidget, public QAccessibleTableInterface
-{
-public:
-    ItemView(QAbstractItemView *view, QAccessible::Role role)
-        : QAccessibleWidget(view, role)
-    {}
-
-    QAccessibleInterface *part(int index) const
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        return m_parts.at(index, [&]() -> QAccessibleInterface * {
-            const int heads = headCount();
-            if (index < heads)
-                return new ColumnHead(view(), index);
-            const int columns = columnCount();
-            const QModelIndex cell = view()->model()->index((index - heads) / columns, (index - heads) % columns);
-            return new Cell(view(), cell, role() == QAccessible::List ? QAccessible::ListItem : QAccessible::Cell);
-        });
-    }
-
-    int childCount() const override { return headCount() + rowCount() * columnCount(); }
-    QAccessibleInterface *child(int index) const override { return part(index); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_parts.indexOf(child); }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        const QModelIndex current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() ? cellAt(current.row(), current.column()) : nullptr;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
-    QAccessibleInterface *cellAt(int row, int column) const override
-    {
-        return row >= 0 && column >= 0 && column < columnCount() ? part(headCount() + row * columnCount() + column)
-                                                                 : nullptr;
-    }
-    int selectedCellCount() const override { return int(view()->selectionModel()->selectedIndexes().size()); }
-    QList<QAccessibleInterface *> selectedCells() const override
-    {
-        QList<QAccessibleInterface *> cells;
-        for (const QModelIndex &index : view()->selectionModel()->selectedIndexes())
-            cells << cellAt(index.row(), index.column());
-        return cells;
-    }
-    QString columnDescription(int column) const override
-    {
-        return view()->model()->headerData(column, Qt::Horizontal).toString();
-    }
-    /// A grid of fixed lines heads each with a text that takes no typing, in its first column.
-    QString rowDescription(int row) const override
-    {
-        const QModelIndex head = view()->model()->index(row, 0, view()->rootIndex());
-        return view()->model()->columnCount(view()->rootIndex()) > 1 && !head.flags().testFlag(Qt::ItemIsEditable)
-            ? head.data().toString()
-            : QString();
-    }
-    int selectedColumnCount() const override { return int(selectedColumns().size()); }
-    int selectedRowCount() const override { return int(selectedRows().size()); }
-    int columnCount() const override { return view()->model()->columnCount(view()->rootIndex()); }
-    int rowCount() const override { return view()->model()->rowCount(view()->rootIndex()); }
-    QList<int> selectedColumns() const override
-    {
-        QList<int> columns;
-        for (const QModelIndex &index : view()->selectionModel()->selectedColumns())
-            columns << index.column();
-        return columns;
-    }
-    QList<int> selectedRows() const override
-    {
-        QList<int> rows;
-        for (const QModelIndex &index : view()->selectionModel()->selectedRows())
-            rows << index.row();
-        return rows;
-    }
-    bool isColumnSelected(int column) const override
-    {
-        return view()->selectionModel()->isColumnSelected(column, view()->rootIndex());
-    }
-    bool isRowSelected(int row) const override { return view()->selectionModel()->isRowSelected(row); }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    // The cells are made anew as they are asked for.
-    void modelChange(QAccessibleTableModelChangeEvent *) override { m_parts.forget(); }
-
-    int headCount() const
-    {
-        const auto *table = qobject_cast<const QTableView *>(view());
-        return table && !table->horizontalHeader()->isHidden() ? columnCount() : 0;
-    }
-
-private:
-    QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
-
-    mutable Elements m_parts;
-};
-
-QList<QAccessibleInterface *> Cell::columnHeaderCells() const
-{
-    const auto *table = dynamic_cast<const ItemView *>(parent());
-    if (!table || table->headCount() == 0)
-        return {};
-    return {table->part(m_index.column())};
-}
-
-QList<QAccessibleInterface *> Cell::rowHeaderCells() const
-{
-    const auto *table = dynamic_cast<const ItemView *>(parent());
-    if (!table || m_index.column() == 0 || table->rowDescription(m_index.row()).isEmpty())
-        return {};
-    return {table->cellAt(m_index.row(), 0)};
-}
+using accessible::describeItemView;
+using accessible::Element;
+using accessible::Elements;
 
 /// A drop-down list, called by its accessible name or its label, whose value is its text.
 class DropDown : public QAccessibleWidget
@@ -426,18 +154,37 @@ public:
     }
 };
 
-QAccessibleInterface *describe(const QString &, QObject *object)
+/// A widget that hands the keys on to its focus proxy, as a tab widget to its bar: the one with the keys says that it
+/// has the focus, not this.
+class HandsOnTheKeys : public QAccessibleWidget
 {
-    if (auto *grid = qobject_cast<Grid *>(object))
-        return new ItemView(grid, QAccessible::Table);
-    if (auto *list = qobject_cast<ListBox *>(object))
-        return new ItemView(list, QAccessible::List);
+public:
+    explicit HandsOnTheKeys(QWidget *container)
+        : QAccessibleWidget(container)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = QApplication::focusWidget() == widget();
+        return state;
+    }
+};
+
+QAccessibleInterface *describe(const QString &kind, QObject *object)
+{
+    if (QAccessibleInterface *view = describeItemView(object))
+        return view;
     if (auto *dropDown = qobject_cast<ComboBox *>(object))
         return new DropDown(dropDown);
     if (auto *bar = qobject_cast<TabBar *>(object))
         return new TabList(bar);
     if (auto *frame = qobject_cast<ChildFrame *>(object))
         return new WindowFrame(frame);
+    // Asked of each class from the object's own up, and of Qt's descriptions after this: a plain widget here is one
+    // that Qt knows no more of.
+    if (auto *container = qobject_cast<QWidget *>(object); container && container->focusProxy() && kind == u"QWidget")
+        return new HandsOnTheKeys(container);
     return nullptr;
 }
 
@@ -446,6 +193,12 @@ QAccessibleInterface *describe(const QString &, QObject *object)
 void tellAssistiveTechnology()
 {
     QAccessible::installFactory(&describe);
+}
+
+QString spoken(const QString &text)
+{
+    static const QRegularExpression leaders(R"(\s*(\.\s*){2,})");
+    return QString(text).replace(leaders, " ").simplified();
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "platform/controls/label.h"
 
+#include "platform/controls/accessible.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -40,8 +42,9 @@ void Label::setControl(QWidget *control)
     control->installEventFilter(this);
     // Assistive technology takes a box's name from its label, but a list's only from its accessible name.
     if (qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control)) {
-        control->setAccessibleName(text());
-        connect(this, &Label::textChanged, control, [this, control] { control->setAccessibleName(this->text()); });
+        control->setAccessibleName(spoken(text()));
+        connect(
+            this, &Label::textChanged, control, [this, control] { control->setAccessibleName(spoken(this->text())); });
     }
 }
 

@@ -44,6 +44,8 @@ private:
             qsizetype length = text.size();
             if (m_next != m_end && m_next->position <= m_position) {
                 insert(m_next->text, format);
+                if (m_next->keepsWithNext)
+                    m_open->format.keepWithNext = true;
                 m_replacedUpTo = m_next->position + m_next->length;
                 ++m_next;
             }

@@ -102,6 +102,8 @@ struct Replacement
     qsizetype position = 0;
     qsizetype length = 0;
     QString text;
+    /// The paragraph in which the text ends keeps with the next one, as a table's last row with the total under it.
+    bool keepsWithNext = false;
 };
 
 struct Document

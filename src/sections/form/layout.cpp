@@ -397,6 +397,13 @@ Item button(const QString &name, const QString &caption, const std::function<voi
     return new Button(name, caption, handler);
 }
 
+Item browse(const QString &name, const QString &what, const std::function<void()> &handler)
+{
+    auto *command = new Button(name, "...", handler);
+    command->setAccessibleName("Sfoglia, " + what);
+    return command;
+}
+
 Item option(OptionGroup *group, const QString &name, const QString &caption)
 {
     auto *radio = new QRadioButton(caption);

@@ -44,6 +44,8 @@ Item caption(const QString &text);
 Item columnHead(const QString &text);
 
 Item button(const QString &name, const QString &caption, const std::function<void()> &handler);
+/// A "..." button that looks for `what` in a dialog, and is called so: "Sfoglia, File Grafico".
+Item browse(const QString &name, const QString &what, const std::function<void()> &handler);
 /// The group's next option.
 Item option(OptionGroup *group, const QString &name, const QString &caption);
 /// A right-aligned box that shows a computed number and takes no typing.

@@ -1,5 +1,6 @@
 #include "sections/form/naming.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/label.h"
 
 #include <QAbstractButton>
@@ -9,10 +10,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace velmora::form {
 
 namespace {
+
+/// Set on a source that shows a value: what it says in a name while it shows none.
+constexpr const char *standIn = "spokenWhenEmpty";
 
 QString textOf(const QWidget *source)
 {
@@ -27,6 +33,13 @@ QString textOf(const QWidget *source)
     if (const auto *button = qobject_cast<const QAbstractButton *>(source))
         return button->text();
     return {};
+}
+
+/// What a source contributes to a name now.
+QString spokenTextOf(const QWidget *source)
+{
+    const QString text = spoken(textOf(source));
+    return text.isEmpty() ? source->property(standIn).toString() : text;
 }
 
 /// The sources of a control's name, kept by the control; the name follows their texts.
@@ -80,7 +93,7 @@ private:
     {
         QStringList parts;
         for (const QPointer<QWidget> &source : m_sources) {
-            if (const QString text = source ? textOf(source).simplified() : QString(); !text.isEmpty())
+            if (const QString text = source ? spokenTextOf(source) : QString(); !text.isEmpty())
                 parts << text;
         }
         if (!m_fixed.isEmpty())
@@ -188,6 +201,41 @@ Label *headOf(QWidget *control)
     return nullptr;
 }
 
+/// The last caption in the item that is no control's own, or the last frame's: looking into its layouts but not into
+/// widgets.
+QWidget *lastCaptionIn(QLayoutItem *item)
+{
+    if (QLayout *layout = item->layout()) {
+        for (int index = layout->count() - 1; index >= 0; --index) {
+            if (QWidget *caption = lastCaptionIn(layout->itemAt(index)))
+                return caption;
+        }
+        return nullptr;
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(item->widget()); frame && !frame->title().trimmed().isEmpty())
+        return frame;
+    return freeLabel(item->widget());
+}
+
+/// The caption or frame nearest above the control on its page.
+QWidget *captionBefore(QWidget *control)
+{
+    QLayout *root = control->parentWidget() ? control->parentWidget()->layout() : nullptr;
+    const QObject *target = control;
+    QLayout *holder = nullptr;
+    int place = 0;
+    while (root && locate(root, target, holder, place)) {
+        for (int index = place - 1; index >= 0; --index) {
+            if (QWidget *caption = lastCaptionIn(holder->itemAt(index)))
+                return caption;
+        }
+        if (holder == root)
+            break;
+        target = holder;
+    }
+    return nullptr;
+}
+
 /// The caption of the frame around the control, or the lines over a frame of no caption of its own.
 QWidget *frameOf(QWidget *control)
 {
@@ -252,6 +300,14 @@ QString nameOf(const QWidget *control, const QWidget *page)
     if (!control->accessibleName().isEmpty())
         return control->accessibleName();
     if (const QLabel *label = buddyOf(control, page))
+        return spoken(label->text());
+    return qobject_cast<const QAbstractButton *>(control) ? spoken(textOf(control)) : QString();
+}
+
+/// What Qt would call the control by itself: the text of its label, or a button's own.
+QString ownTextOf(const QWidget *control, const QWidget *page)
+{
+    if (const QLabel *label = buddyOf(control, page))
         return label->text().simplified();
     return qobject_cast<const QAbstractButton *>(control) ? textOf(control).simplified() : QString();
 }
@@ -269,7 +325,7 @@ QString keyOf(QWidget *control, const QWidget *page)
         const bool showsAValue = qobject_cast<const QLineEdit *>(source) || qobject_cast<const QComboBox *>(source)
             || (label && label->text().isEmpty());
         if (source)
-            parts << (showsAValue ? QString("#%1").arg(quintptr(source.data())) : textOf(source).simplified());
+            parts << (showsAValue ? QString("#%1").arg(quintptr(source.data())) : spoken(textOf(source)));
     }
     parts << naming->fixed();
     parts.removeAll(QString());
@@ -295,6 +351,11 @@ std::vector<std::vector<QWidget *>> alike(const std::vector<QWidget *> &controls
 void nameAfter(QWidget *control, const std::vector<QWidget *> &sources, const QString &last)
 {
     Naming::of(control)->setSources(sources, last);
+}
+
+void sayWhenEmpty(QWidget *source, const QString &text)
+{
+    source->setProperty(standIn, text);
 }
 
 void nameAfterHeads(QGridLayout *table)
@@ -337,7 +398,20 @@ void nameEveryControl(QWidget *page)
         if (nameOf(control, page).isEmpty()) {
             Label *head = headOf(control);
             prepend(control, page, head ? head : frameOf(control));
+        } else if (!Naming::find(control) && control->accessibleName().isEmpty()
+            && nameOf(control, page) != ownTextOf(control, page)) {
+            // Qt would read the label's dot leaders out.
+            nameAfter(control, sourcesOf(control, page));
         }
+    }
+    // A strip of tabs is called by its frame, the caption of its line or the heading over it; its tabs, by their own
+    // texts.
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+        QWidget *source = frameOf(tabs);
+        source = source ? source : headOf(tabs);
+        source = source ? source : captionBefore(tabs);
+        if (QTabBar *bar = tabs->tabBar(); source && bar->accessibleName().isEmpty())
+            nameAfter(bar, {source});
     }
     for (const auto &telling : {frameOf, +[](QWidget *control) -> QWidget * { return headOf(control); }}) {
         for (const std::vector<QWidget *> &group : alike(controls, page)) {

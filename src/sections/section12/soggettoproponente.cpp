@@ -136,6 +136,7 @@ Item SoggettoProponente::SceltaAnno()
     for (int anno = 1998; anno <= 2006; ++anno)
         anni->addItem(QString::number(anno));
     anni->setCurrentIndex(-1);
+    sayWhenEmpty(anni, Triennio::Posto(0));
     QObject::connect(
         anni, &QComboBox::currentTextChanged, anni, [this](const QString &anno) { m_triennio.Mostra(anno); });
 
@@ -157,12 +158,17 @@ Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi
     const auto importo = [&](int posto, const char *voce) { return numero(posto, voce, corsi.limiteImporti, 21); };
     const Item zal = caption("- Corsi realizzati con Finanziamento Z.A.L.");
     Label *etichetta = nullptr;
+    int misura = 0;
     const auto progetto = [&](int posto, const QString &didascalia = {}) {
         Item voce = m_principale
                         .text(indexed("Text1", corsi.progetti[posto]), didascalia,
                             colonna(QString("ZALProg%1").arg(posto + 1)), posto == 3 ? corsi.limiteUltimoProgetto : 20)
-                        .wide(0);
-        // Four boxes under one label, in each year's frame.
+                        .wide(1);
+        // Four boxes under one label, in each year's frame. They share the room alike whatever their limits, up to
+        // the width of the first, so that the three frames' boxes stand in the same columns.
+        if (posto == 0)
+            misura = voce.widget->sizeHint().width();
+        voce.widget->setMaximumWidth(misura);
         if (voce.label)
             etichetta = voce.label;
         nameAfter(voce.widget, {testa.widget, zal.widget, etichetta}, QString::number(posto + 1));

@@ -7,9 +7,16 @@ namespace velmora {
 
 using namespace form;
 
+QString Triennio::Posto(int scarto)
+{
+    static const std::array<QString, 3> posti = {"primo anno", "secondo anno", "terzo anno"};
+    return posti.at(std::size_t(scarto));
+}
+
 Item Triennio::Casella(const QString &nome, int scarto)
 {
     Item casella = display(nome, "Anno").width(5);
+    sayWhenEmpty(casella.widget, Posto(scarto));
     // Each says "Anno": the year it shows tells them apart.
     nameAfter(casella.widget, {casella.label, casella.widget});
     m_controlli.emplace_back(casella.widget, scarto);
@@ -29,6 +36,7 @@ Items Triennio::Didascalie(int primoIndice)
     Items didascalie;
     for (int scarto = 0; scarto < 3; ++scarto) {
         didascalie.push_back(columnHead({}).named(indexed("Label1", primoIndice + scarto)));
+        sayWhenEmpty(didascalie.back().widget, Posto(scarto));
         m_controlli.emplace_back(didascalie.back().widget, scarto);
     }
     return didascalie;

@@ -10,6 +10,9 @@ namespace velmora {
 class Triennio
 {
 public:
+    /// What a box or caption of the year says in the names of its boxes while no year is chosen: "primo anno".
+    static QString Posto(int scarto);
+
     /// `scarto` is 0 for the first year, 1 and 2 for the next ones.
     form::Item Casella(const QString &nome, int scarto);
     /// One for each year: boxes of the array Text3, or captions of the array Label1 from an index on.

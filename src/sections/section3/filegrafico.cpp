@@ -73,7 +73,7 @@ Item FileGrafico(Item percorso, const QString &cartellaProgramma)
                  "grafico è una libera scelta dell'ente,è importante che il formato scelto per il 'file grafico' "
                  "sia tra quelli elencati:")
                 .named("Label3(2)"),
-            row({percorso, button("Command3", "...", [=] { Scegli(casella, cartellaProgramma); }).width(3),
+            row({percorso, browse("Command3", "File Grafico", [=] { Scegli(casella, cartellaProgramma); }).width(3),
                 button("Command4", "VEDI", [=] { Vedi(casella->text()); })}),
         });
 }

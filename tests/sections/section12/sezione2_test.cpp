@@ -43,6 +43,10 @@ TEST_F(Sezione2, AScreenReaderHearsTheYearOfEachBox)
 {
     open(2);
     forward(2);
+    // Until a year is chosen, by the place of its frame or column.
+    EXPECT_EQ(nameOf(find("Text1(78)")), "terzo anno, - Corsi liberi autorizzati dall'Orvalia, N° Interventi");
+    EXPECT_EQ(nameOf(find("Text1(55)")), "secondo anno, - Corsi realizzati con Finanziamento Z.A.L., N° Progetto, 1");
+    EXPECT_EQ(nameOf(find("Text4(45)")), "Dirigenti, secondo anno");
     for (const auto &[item, first] : {std::pair(2, "2000"), {5, "2003"}}) {
         choose("Combo1", item);
         const QString next = QString::number(QString(first).toInt() + 1);
@@ -52,6 +56,23 @@ TEST_F(Sezione2, AScreenReaderHearsTheYearOfEachBox)
             nameOf(find("Text1(65)")), next + ", - Corsi liberi autorizzati dall'Orvalia, Durata complessiva in ore");
         EXPECT_EQ(nameOf(find("Text1(58)")), next + ", - Corsi realizzati con Finanziamento Z.A.L., N° Progetto, 2");
         EXPECT_EQ(nameOf(find("Text4(45)")), "Dirigenti, " + next);
+    }
+}
+
+// The three years' frames are one under the other, their boxes in the same columns.
+TEST_F(Sezione2, TheFramesOfThreeYearsStandInOneColumn)
+{
+    open(2);
+    forward(2);
+    const auto left = [this](int box) {
+        QWidget *control = find(QString("Text1(%1)").arg(box));
+        return control->mapTo(control->window(), QPoint()).x();
+    };
+    // Each year's box of the first line, and its four project numbers.
+    for (const std::array<int, 3> &years : std::initializer_list<std::array<int, 3>>{
+             {43, 66, 78}, {54, 55, 67}, {51, 58, 70}, {52, 57, 69}, {53, 56, 68}}) {
+        EXPECT_EQ(left(years[1]), left(years[0])) << years[1];
+        EXPECT_EQ(left(years[2]), left(years[0])) << years[2];
     }
 }
 

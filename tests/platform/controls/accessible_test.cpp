@@ -1,0 +1,73 @@
+#include "platform/controls/combobox.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/label.h"
+#include "platform/controls/listbox.h"
+#include "platform/controls/sidetabs.h"
+#include "support/hearing.h"
+#include "support/velmoratest.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velmora::test {
+namespace {
+
+/// Controls that Qt names only by their accessible name, each with a label, and containers that hand on the keys.
+class Heard : public VelmoraTest
+{
+protected:
+    Heard()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *control : controls) {
+            auto *label = new Label("Durata in mesi . . . . . .");
+            label->setControl(control);
+            labels << label;
+            layout->addWidget(label);
+            layout->addWidget(control);
+        }
+        (new QVBoxLayout(holder))->addWidget(box);
+        holder->setFocusProxy(box);
+        tabs->addTab(new QWidget, "Prima");
+        tabs->addTab(new QWidget, "Seconda");
+        layout->addWidget(holder);
+        layout->addWidget(tabs);
+        window.show();
+        window.activateWindow();
+        settle();
+    }
+
+    QWidget window;
+    const QList<QWidget *> controls{new ListBox("list"), new Grid("grid", {{"Testo"}}), new ComboBox("combo")};
+    QList<Label *> labels;
+    QWidget *holder = new QWidget;
+    QLineEdit *box = new QLineEdit;
+    QTabWidget *tabs = new Tabs;
+};
+
+TEST_F(Heard, AListIsNamedByItsLabelWithoutTheDotsThatLeadTheEye)
+{
+    for (qsizetype at = 0; at < controls.size(); ++at) {
+        SCOPED_TRACE(controls[at]->objectName().toStdString());
+        EXPECT_EQ(nameOf(controls[at]), "Durata in mesi");
+        labels[at]->setText("Sedi... ");
+        EXPECT_EQ(nameOf(controls[at]), "Sedi");
+    }
+}
+
+TEST_F(Heard, AContainerThatHandsOnTheKeysDoesNotSayItHasThem)
+{
+    holder->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_THAT(falselyFocusedIn(&window), IsEmpty());
+    tabs->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(tabs->tabBar()->hasFocus());
+    EXPECT_THAT(falselyFocusedIn(&window), IsEmpty());
+}
+
+} // namespace
+} // namespace velmora::test
