@@ -73,6 +73,26 @@ void gatherFocused(QAccessibleInterface *object, const QList<QAccessibleInterfac
         gatherFocused(object->child(child), truly, focused);
 }
 
+/// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip.
+void gatherStops(QAccessibleInterface *object, QStringList &faults)
+{
+    if (!object || object->state().invisible)
+        return;
+    const QString name = object->text(QAccessible::Name).trimmed();
+    // A control's own name is checked above, the tabs of a strip are its children, and a cell is called by its text.
+    QObject *owner = object->object();
+    const bool checked = owner && owner->isWidgetType() && isHeardControl(static_cast<QWidget *>(owner));
+    const bool stop = object->role() == QAccessible::PageTab
+        || (object->state().focusable && !checked && object->role() != QAccessible::Cell);
+    if (stop && name.isEmpty())
+        faults << "no name: " + describe(object);
+    else if (stop && readsDots(name) && object->role() == QAccessible::PageTab)
+        faults << QString("dots read out in \"%1\" for a tab of %2")
+                      .arg(name, controlName(object->parent() ? object->parent()->object() : nullptr));
+    for (int child = 0; child < object->childCount(); ++child)
+        gatherStops(object->child(child), faults);
+}
+
 } // namespace
 
 QStringList heardControls(const QWidget *window)
@@ -105,6 +125,7 @@ QStringList namingFaultsOf(const QWidget *window)
         else if (readsDots(name))
             faults << QString("dots read out in \"%1\" for %2").arg(name, controls.front());
     }
+    gatherStops(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(window)), faults);
     return faults;
 }
 

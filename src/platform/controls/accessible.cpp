@@ -78,7 +78,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return bar()->tabText(m_index).remove('&');
+            return spoken(bar()->tabText(m_index).remove('&'));
         return kind == QAccessible::Description ? bar()->tabToolTip(m_index) : QString();
     }
     QRect rect() const override
@@ -155,7 +155,7 @@ public:
 };
 
 /// A widget that hands the keys on to its focus proxy, as a tab widget to its bar: the one with the keys says that it
-/// has the focus, not this.
+/// takes and has the focus, not this, which a screen reader would otherwise offer as a stop of no name.
 class HandsOnTheKeys : public QAccessibleWidget
 {
 public:
@@ -167,6 +167,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.focused = QApplication::focusWidget() == widget();
+        state.focusable = state.focused;
         return state;
     }
 };
