@@ -1,10 +1,29 @@
 #pragma once
 
+#include "platform/system/error.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 namespace velmora {
+
+/// A failure that lies in what was typed into a box: once the user is told, the box takes the focus, its text
+/// selected, to be mended.
+class EntryError : public Error
+{
+public:
+    EntryError(QWidget *box, const QString &description)
+        : Error(description)
+        , m_box(box)
+    {}
+
+    QWidget *box() const { return m_box; }
+
+private:
+    QPointer<QWidget> m_box;
+};
 
 /// The edge of an event, and the one place where failures are caught: shows the description in a message box and
 /// returns false. No exception may travel further, through Qt's own code.

@@ -1,6 +1,7 @@
 #include "platform/controls/grid.h"
 
 #include "platform/controls/griddelegate.h"
+#include "platform/controls/prompts.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,7 +33,24 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
 
     connect(m_model, &GridModel::edited, this, &Grid::cellEdited);
     connect(delegate, &GridDelegate::tabbed, this, &Grid::focusNextPrevChild);
+    // Once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut in
+    // two.
+    connect(delegate, &GridDelegate::refused, this, [this](const QModelIndex &cell, QString typed, QString reason) {
+        QMetaObject::invokeMethod(
+            this, [=, this, cell = QPersistentModelIndex(cell)] { reopen(cell, typed, reason); }, Qt::QueuedConnection);
+    });
     connect(this, &QTableView::clicked, this, &Grid::dropDown);
+}
+
+void Grid::reopen(const QModelIndex &index, const QString &typed, const QString &reason)
+{
+    prompts::warn(this, reason);
+    if (!index.isValid() || !isVisible() || !isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
+    static_cast<GridDelegate *>(itemDelegate())->reopenWith(typed);
+    edit(index);
 }
 
 void Grid::finishEditing()

@@ -9,7 +9,8 @@ namespace velmora {
 /// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit;
 /// Enter, Tab and the arrows up and down commit it; Delete empties a cell. Tab walks the editable cells and leaves
 /// after the first blank row, and Shift+Tab comes back in at the last cell of the entries. A drop-down cell takes its
-/// items' initials, and opens its list on a click or on Enter.
+/// items' initials, and opens its list on a click or on Enter. A cell that refuses what was typed says why and opens
+/// again on it.
 class Grid : public QTableView
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// Tells why a cell refused what was typed, and opens it again on that text to be mended.
+    void reopen(const QModelIndex &index, const QString &typed, const QString &reason);
     /// The least width of a column: its header's, or its widest text's.
     int widthNeeded(int column) const;
     QModelIndex nextEditable(int position, int step) const;

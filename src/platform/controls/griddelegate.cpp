@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -131,10 +133,17 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *list = qobject_cast<QComboBox *>(editor))
+    if (auto *list = qobject_cast<QComboBox *>(editor)) {
         list->setCurrentIndex(list->findText(index.data().toString()));
-    else
-        static_cast<TextBox *>(editor)->setText(index.data().toString());
+        return;
+    }
+    auto *box = static_cast<TextBox *>(editor);
+    if (!m_reopened) {
+        box->setText(index.data().toString());
+        return;
+    }
+    box->setText(*std::exchange(m_reopened, std::nullopt));
+    box->selectAll();
 }
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -143,7 +152,12 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         if (list->currentIndex() >= 0)
             model->setData(index, list->currentText());
     } else {
-        model->setData(index, static_cast<TextBox *>(editor)->text());
+        const QString typed = static_cast<TextBox *>(editor)->text();
+        try {
+            model->setData(index, typed);
+        } catch (const std::exception &refusal) {
+            emit refused(index, typed, QString::fromUtf8(refusal.what()));
+        }
     }
 }
 

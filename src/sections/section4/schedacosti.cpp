@@ -85,6 +85,7 @@ double ValoreCasella(const QString &campo, const QString &testo)
 
 QString CasellaMostrata(const QString &campo, const QString &testo)
 {
+    NumeroDigitato(testo);
     const double valore = ValoreCasella(campo, testo);
     return MostrataAlCentesimo(campo) ? TestoImporto(valore) : regional::plainNumber(valore);
 }
@@ -98,6 +99,7 @@ QString CasellaCaricata(const QString &campo, double valore)
 
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
+    NumeroDigitato(testo);
     return regional::plainNumber(ValoreCella(colonna, testo));
 }
 

@@ -266,7 +266,7 @@ TEST_F(Moduli, TheTotalsFollowTheHoursAndTheOverallOneIsStored)
 {
     const auto totals = [&] { return QStringList{text("Text12"), text("Text10"), text("Text6")}; };
     EXPECT_THAT(totals(), ElementsAre("38", "62", "100"));
-    enter("Text1(50)", "10\t2,5\tabc\t4\t0\t0");
+    enter("Text1(50)", "10\t2,5\t0\t4\t0\t0");
     EXPECT_THAT(totals(), ElementsAre("12,5", "4", "16,5"));
     click("Command7");
     EXPECT_EQ(stored("FAD, Stage, DurataComplessiva"), "2.5|0.0|16.5");

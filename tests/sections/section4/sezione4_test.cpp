@@ -259,13 +259,8 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
     {
         const char *typed, *shown, *stored;
     };
-    // A point groups thousands only in threes; what is no number counts 0.
+    // A point groups thousands only in threes.
     const std::vector<Case> cases = {
-        {"0125.000", "0", "0.0"},
-        {"12.50", "0", "0.0"},
-        {"0.5", "0", "0.0"},
-        {"7.50", "0", "0.0"},
-        {"150 ore", "0", "0.0"},
         {"", "0", "0.0"},
         {"124.843", "124843", "124843.0"},
         {"1.234,50", "1234,5", "1234.5"},
@@ -284,6 +279,25 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
             << typed;
         back();
     }
+}
+
+TEST_F(Sezione4, ABoxOrACellThatHoldsNoNumberIsRefusedAtOnceAndMendedInPlace)
+{
+    openAction();
+    enter("Text1(0)", "12.50");
+    expectMessage("\"12.50\" non è un numero");
+    clickCell("VSFlexGrid1", 0, 2);
+    EXPECT_EQ(focusedControl(), "Text1(0)");
+    type("12,5\t");
+
+    expectMessage("\"150 ore\" non è un numero");
+    enterCell("VSFlexGrid1", 0, 2, "150 ore");
+    settle();
+    EXPECT_EQ(cells("VSFlexGrid1").first().section('|', 2, 2), "0");
+    type("150\n"); // over the entry, which the cell shows again selected
+    EXPECT_EQ(cells("VSFlexGrid1").first().section('|', 2, 2), "150");
+    forward();
+    EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), "12.5|150.0");
 }
 
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)

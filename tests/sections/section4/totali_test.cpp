@@ -107,8 +107,9 @@ TEST_F(Sezione4Totali, RandomSheetsHaveOneTotalOnScreenInTheArchiveInTheListAndW
     std::mt19937 random(4);
     const auto entry = [&random]() -> QString {
         const auto below = [&random](unsigned limit) { return QString::number(random() % limit); };
-        const QStringList entries = {"", "abc", "0", '-' + below(9), below(9) + ",5", "0,00" + below(10),
-            below(9) + ",00499999999999999", below(300) + ',' + below(10000), below(300), below(300), "1." + below(9)};
+        const QStringList entries = {"", "0", '-' + below(9), below(9) + ",5", "0,00" + below(10),
+            below(9) + ",00499999999999999", below(300) + ',' + below(10000), below(300), below(300),
+            "1.00" + below(9)};
         return entries[random() % entries.size()];
     };
 
@@ -163,7 +164,7 @@ TEST_F(Sezione4Totali, TheSelectionIsALumpSumWithoutCountsAndItsCostCountsToTheC
         // subjects, hours, cost as typed; cost once left, total
         {"", "0", "1500", "1.500,00", "1.500,00"},
         {"3", "0", "1500", "1.500,00", "0,00"},
-        {"3", "10", "abc", "0,00", "0,00"},
+        {"3", "10", "", "0,00", "0,00"},
         {"30", "10", "20,004", "20,00", "6.000,00"},
     };
     for (const auto &[subjects, hours, cost, costShown, total] : cases) {
