@@ -44,7 +44,8 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
 
 void Grid::reopen(const QModelIndex &index, const QString &typed, const QString &reason)
 {
-    prompts::warn(this, reason);
+    const QString header = model()->headerData(index.column(), Qt::Horizontal).toString();
+    prompts::warn(this, header.isEmpty() ? reason : header + '\n' + reason);
     if (!index.isValid() || !isVisible() || !isEnabled())
         return;
     setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "platform/controls/events.h"
 #include "platform/system/error.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <memory>
@@ -15,7 +16,9 @@ double typedNumber(QWidget *box, const QString &label, const QString &text, Type
     try {
         return typed == Typed::Amount ? ImportoDigitato(text) : NumeroDigitato(text);
     } catch (const Error &refusal) {
-        const QString name = box->accessibleName().isEmpty() ? label : box->accessibleName();
+        // A label's dot leaders are no part of the name.
+        static const QRegularExpression leaders(R"((?:\s*\.){3,}\s*$)");
+        const QString name = QString(box->accessibleName().isEmpty() ? label : box->accessibleName()).remove(leaders);
         throw EntryError(box, name.isEmpty() ? refusal.description() : name + '\n' + refusal.description());
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/controls/events.h"
 #include "platform/controls/textbox.h"
 #include "platform/system/error.h"
+#include "sections/form/fieldmap.h"
 #include "sections/form/layout.h"
 #include "sections/section4/grigliacosti.h"
 
@@ -38,7 +39,10 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
 {
     auto *casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    casella->setShownForm([campo](const QString &testo) { return CasellaMostrata(campo, testo); });
+    casella->setShownForm([=](const QString &testo) {
+        typedNumber(casella, etichetta, testo, Typed::Number);
+        return CasellaMostrata(campo, testo);
+    });
     connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(casella, campo); });
     m_caselle[campo] = casella;
     return Item(casella, etichetta).roomFor(ImportoPiuLungo());
