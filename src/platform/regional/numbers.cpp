@@ -171,7 +171,8 @@ std::optional<std::string> storedDigits(QStringView text)
     const QChar decimal = text[whole.size()];
     if (!std::ranges::all_of(fraction, isDigit) || separator == decimal || separator == u'-' || separator == u'+'
         || !isDigit(whole.front())
-        || !(isWellGrouped(whole, separator, thousands) || (separator == u',' && isWellGrouped(whole, separator, indian))))
+        || !(isWellGrouped(whole, separator, thousands)
+            || (separator == u',' && isWellGrouped(whole, separator, indian))))
         return std::nullopt;
 
     std::string digits = negative ? "-" : "";

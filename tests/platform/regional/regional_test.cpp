@@ -40,8 +40,8 @@ TEST(Regional, AStoredAmountIsReadWhateverSettingsWroteIt)
         // Not as the program writes amounts: read under today's settings.
         {"it_IT", "1.234", 1234}, {"en_US", "1,234", 1234}, {"en_US", "1.23.456,00", none},
         {"it_IT", "1.2345,00", none}, {"it_IT", ".234,56", none}, {"it_IT", "1,234,56", none}, {"it_IT", "12,5", 12.5},
-        {"en_US", "12,5", none}, {"it_IT", "abc", none}, {"it_IT", "", none},
-        {"it_IT", "1,25,000.50", 125000.5}, {"en_US", "-12,34,56,789.00", -123456789}};
+        {"en_US", "12,5", none}, {"it_IT", "abc", none}, {"it_IT", "", none}, {"it_IT", "1,25,000.50", 125000.5},
+        {"en_US", "-12,34,56,789.00", -123456789}};
     for (const auto &[locale, text, number] : cases) {
         const RegionalSettings settings(locale);
         EXPECT_EQ(parseStoredNumber(QString(text)), number) << locale << ' ' << text;

@@ -332,8 +332,8 @@ TEST_F(Moduli, OnlyTheEquipmentLineWithoutANameIsLeftOut)
 TEST_F(Moduli, AnEquipmentCellShowsOnceLeftTheNumberThatIsStored)
 {
     showEquipment();
-    enterCell(grid, 0, 1, "1.5");
-    enterCell(grid, 0, 2, "150 ore");
+    enterCell(grid, 0, 1, "0,0");
+    enterCell(grid, 0, 2, "-0");
     enterCell(grid, 1, 1, "2,5");
     enterCell(grid, 1, 2, "1.000");
     EXPECT_THAT(cells(grid),
