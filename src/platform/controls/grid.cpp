@@ -33,12 +33,13 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
 
     connect(m_model, &GridModel::edited, this, &Grid::cellEdited);
     connect(delegate, &GridDelegate::tabbed, this, &Grid::focusNextPrevChild);
-    // Once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut in
-    // two.
-    connect(delegate, &GridDelegate::refused, this, [this](const QModelIndex &cell, QString typed, QString reason) {
-        QMetaObject::invokeMethod(
-            this, [=, this, cell = QPersistentModelIndex(cell)] { reopen(cell, typed, reason); }, Qt::QueuedConnection);
-    });
+    // Once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut.
+    connect(delegate, &GridDelegate::refused, this,
+        [this](const QModelIndex &cell, const QString &typed, const QString &reason) {
+            QMetaObject::invokeMethod(
+                this, [=, this, cell = QPersistentModelIndex(cell)] { reopen(cell, typed, reason); },
+                Qt::QueuedConnection);
+        });
     connect(this, &QTableView::clicked, this, &Grid::dropDown);
 }
 

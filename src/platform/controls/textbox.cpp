@@ -226,8 +226,11 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     const bool held = toControl && isVisible() && isEnabled();
     const QScopedValueRollback validating(m_validating, true);
     bool valid = showAsUnderstood(held);
-    if (valid && held && m_validation)
-        valid = guarded(this, [&] { valid = m_validation(); }) && valid;
+    if (valid && held && m_validation) {
+        bool validated = false;
+        guarded(this, [&] { validated = m_validation(); });
+        valid = validated;
+    }
     if (!valid) {
         setFocus();
         selectAll();

@@ -25,7 +25,7 @@ double typedNumber(QWidget *box, const QString &label, const QString &text, Type
 
 template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
-    std::function<void(const QString &)> check)
+    const std::function<void(const QString &)> &check)
 {
     // What the last load read, and how the box showed it.
     struct Loaded

@@ -77,7 +77,7 @@ private:
     /// `check` refuses a text that the user changed before it is stored.
     template <typename Box>
     Item addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
-        std::function<void(const QString &)> check = {});
+        const std::function<void(const QString &)> &check = {});
     Item addNumberBox(
         TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored, Typed typed);
     CheckBox *addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
