@@ -27,7 +27,7 @@ QString ImportoPiuLungo();
 QString ImportoPiuLungoSenzaPunti();
 
 /// What the user typed into a box or a cell for a number: 0 when it is empty. Throws, saying how a number is written,
-/// for a text that is not one under today's settings, where the spec's conversion would make it 0 unseen.
+/// for a text that is not one under today's settings, which ConvertiValore() would make 0 unseen.
 double NumeroDigitato(const QString &testo);
 /// The same for an amount, which is also refused from ImportoMassimo on.
 double ImportoDigitato(const QString &testo);

@@ -114,7 +114,7 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
     }
 }
 
-// Where the spec would store 0 unseen, the box says which entry it cannot read and takes it back to be mended.
+// Where 0 would be stored unseen, the box says which entry it cannot read and takes it back to be mended.
 TEST_F(Sezione1, AnEntryThatIsNoNumberIsRefusedAtOnceAndMendedInPlace)
 {
     struct Case
