@@ -8,27 +8,35 @@
 
 namespace velmora {
 
+EntryError::EntryError(QWidget *box, const QString &description)
+    : Error(description)
+    , m_mend([box = QPointer(box)] {
+        if (!box || !box->isVisible() || !box->isEnabled())
+            return;
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(box.data()))
+            line->selectAll();
+    })
+{}
+
 bool guarded(QWidget *owner, const std::function<void()> &handler)
 {
     // Taken first: the handler may close the child window that holds its control.
     const QPointer<QWidget> window = owner->window();
     QString description;
-    QPointer<QWidget> mended;
+    std::function<void()> mend;
     try {
         handler();
         return true;
     } catch (const EntryError &failure) {
         description = failure.description();
-        mended = failure.box();
+        mend = [failure] { failure.mend(); };
     } catch (const std::exception &failure) {
         description = QString::fromUtf8(failure.what());
     }
     prompts::warn(window, description);
-    if (mended && mended->isVisible() && mended->isEnabled()) {
-        mended->setFocus(Qt::OtherFocusReason);
-        if (auto *box = qobject_cast<QLineEdit *>(mended))
-            box->selectAll();
-    }
+    if (mend)
+        mend();
     return false;
 }
 

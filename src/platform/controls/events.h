@@ -2,27 +2,29 @@
 
 #include "platform/system/error.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 namespace velmora {
 
-/// A failure that lies in what was typed into a box: once the user is told, the box takes the focus, its text
-/// selected, to be mended.
+/// A failure that lies in what was typed: once the user is told, the entry is put back before the user, to be mended.
 class EntryError : public Error
 {
 public:
-    EntryError(QWidget *box, const QString &description)
+    /// The box takes the focus, its text selected.
+    EntryError(QWidget *box, const QString &description);
+    /// `mend` puts the entry back, if it still can.
+    EntryError(const QString &description, std::function<void()> mend)
         : Error(description)
-        , m_box(box)
+        , m_mend(std::move(mend))
     {}
 
-    QWidget *box() const { return m_box; }
+    /// Once the user has been told.
+    void mend() const { m_mend(); }
 
 private:
-    QPointer<QWidget> m_box;
+    std::function<void()> m_mend;
 };
 
 /// The edge of an event, and the one place where failures are caught: shows the description in a message box and

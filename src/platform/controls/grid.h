@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 namespace velmora {
 
 /// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit;
@@ -25,7 +27,8 @@ public:
     void setCell(int row, int column, const QString &text) { m_model->setCell(row, column, text); }
     void appendRow() { m_model->appendRow(); }
 
-    /// Commits the cell being edited, which a menu command or the closing of the window would not.
+    /// Commits the cell being edited, which a menu command or the closing of the window would not. Throws an
+    /// EntryError when the cell refuses what was typed, or has just refused it and not yet said so.
     void finishEditing();
     static void finishEditingIn(const QWidget *window);
 
@@ -52,8 +55,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    /// Tells why a cell refused what was typed, and opens it again on that text to be mended.
-    void reopen(const QModelIndex &index, const QString &typed, const QString &reason);
+    /// What a cell refused, and why, with the column's heading.
+    struct Refusal
+    {
+        QPersistentModelIndex cell;
+        QString typed;
+        QString description;
+    };
+
+    void noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason);
+    /// Opens the cell again on what was typed, to be mended, unless it is gone.
+    void reopen(const Refusal &refusal);
+    void commitEditor();
     /// The least width of a column: its header's, or its widest text's.
     int widthNeeded(int column) const;
     QModelIndex nextEditable(int position, int step) const;
@@ -62,6 +75,7 @@ private:
     void dropDown(const QModelIndex &index);
 
     GridModel *m_model;
+    std::optional<Refusal> m_refusal; // until the user is told
     int m_minimumRows = 2;
 };
 

@@ -193,6 +193,8 @@ bool Workspace::unload(const QStringList &names)
                 || prompts::ask(this,
                     failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
             kept = !discarding;
+            if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && kept)
+                entry->mend();
         }
         if (kept)
             break;

@@ -6,6 +6,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "support/tidiness.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -160,6 +161,43 @@ TEST_F(Sezione4, ACellStillBeingEditedIsSavedWhateverEndsTheWork)
         type(QString::number(++amount));
         leave();
         EXPECT_EQ(storedTotal().toDouble(), 100 + amount * 12) << amount;
+    }
+}
+
+TEST_F(Sezione4, ACellThatRefusesItsEntryHoldsTheWindowWhateverEndsTheWork)
+{
+    fillAction();
+    constexpr auto refused = "\"150 ore\" non è un numero";
+    struct Way
+    {
+        const char *name;
+        std::function<void()> leave;
+        bool asks; // whether the window is closing, so that the user may still let the entry go
+    };
+    const std::vector<Way> ways = {
+        {"arrow", [&] { forward(); }, false},
+        {"menu", [&] { menu("Sezione1"); }, false},
+        {"print", [&] { menu("Stampa"); }, true},
+        {"window closed", [&] { mainWindow().workspace().current()->close(); }, true},
+        {"program closed", [&] { EXPECT_FALSE(mainWindow().close()); }, true},
+    };
+    for (int amount = 10; const auto &[name, leave, asks] : ways) {
+        menu("Sezione4");
+        openAction();
+        clickCell("VSFlexGrid2(0)", 0, 0);
+        type("150 ore");
+        expectMessage(refused, asks ? QMessageBox::No : QMessageBox::Ok);
+        leave();
+        settle();
+        EXPECT_EQ(currentWindow(), "Sezione4Form") << name;
+        EXPECT_TRUE(onPage(1)) << name;
+        EXPECT_EQ(storedTotal().toDouble(), amount == 10 ? 124 : 100 + amount * 12) << name;
+        // The cell is open again on the entry, selected, to be mended.
+        const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        EXPECT_EQ(editor ? editor->selectedText() : QString(), "150 ore") << name;
+        type(QString::number(++amount) + '\n');
+        menu("Sezione1");
+        EXPECT_EQ(storedTotal().toDouble(), 100 + amount * 12) << name;
     }
 }
 
