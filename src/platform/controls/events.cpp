@@ -2,11 +2,44 @@
 
 #include "platform/controls/prompts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace velmora {
+
+namespace {
+
+/// Eats the mouse press that is being delivered. After a message box its release never comes, and a button that got
+/// the press would stay down.
+class PressEater : public QObject
+{
+public:
+    explicit PressEater(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { retire(); }, Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (press)
+            retire();
+        return press;
+    }
+
+private:
+    void retire()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+} // namespace
 
 EntryError::EntryError(QWidget *box, const QString &description)
     : Error(description)
@@ -38,6 +71,11 @@ bool guarded(QWidget *owner, const std::function<void()> &handler)
     if (mend)
         mend();
     return false;
+}
+
+void swallowPress(QObject *owner)
+{
+    new PressEater(owner);
 }
 
 Hourglass::Hourglass()

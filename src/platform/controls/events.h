@@ -38,6 +38,9 @@ void on(const Sender *sender, Signal signal, QWidget *owner, const std::function
     QObject::connect(sender, signal, owner, [owner, handler] { guarded(owner, handler); });
 }
 
+/// Eats the mouse press that is being delivered, as after a message box that a click elsewhere brought.
+void swallowPress(QObject *owner);
+
 /// Shows the hourglass pointer for as long as it lives.
 class Hourglass
 {

@@ -1,6 +1,7 @@
 #include "platform/controls/griddelegate.h"
 
 #include "platform/controls/combobox.h"
+#include "platform/controls/events.h"
 #include "platform/controls/gridmodel.h"
 #include "platform/controls/textbox.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -156,6 +158,9 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         try {
             model->setData(index, typed);
         } catch (const std::exception &refusal) {
+            // The click is for the cell to be mended, as in a box, not for what it hit.
+            if (m_clickedAway)
+                swallowPress(const_cast<GridDelegate *>(this));
             emit refused(index, typed, QString::fromUtf8(refusal.what()));
         }
     }
@@ -164,6 +169,11 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
 // Qt would commit Enter only after the next events, and would open an editor on the cell that Tab reaches.
 bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        const QScopedValueRollback clickedAway(
+            m_clickedAway, static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason);
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
     const bool tab = isTab(event);
     if (!tab && key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -39,6 +39,7 @@ private:
 
     const GridModel *m_model;
     mutable std::optional<QString> m_reopened;
+    bool m_clickedAway = false; // while a click elsewhere commits the cell
 };
 
 } // namespace velmora

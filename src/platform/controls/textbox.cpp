@@ -18,35 +18,6 @@ namespace velmora {
 
 namespace {
 
-/// Eats the mouse press that is being delivered. After a message box its release never comes, and a button that got
-/// the press would stay down.
-class PressEater : public QObject
-{
-public:
-    explicit PressEater(QObject *parent)
-        : QObject(parent)
-    {
-        qApp->installEventFilter(this);
-        QMetaObject::invokeMethod(
-            this, [this] { retire(); }, Qt::QueuedConnection);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const bool press = event->type() == QEvent::MouseButtonPress;
-        if (press)
-            retire();
-        return press;
-    }
-
-private:
-    void retire()
-    {
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-};
-
 const QWidget *childWindowOf(const QWidget *widget)
 {
     while (widget && !qobject_cast<const ChildWindow *>(widget))
@@ -235,7 +206,7 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         setFocus();
         selectAll();
         if (reason == Qt::MouseFocusReason)
-            new PressEater(this);
+            swallowPress(this);
     }
 }
 
