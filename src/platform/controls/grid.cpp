@@ -43,8 +43,16 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
 
 // Told once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut.
 // A save that comes first tells it instead.
+void Grid::refuse(int row, int column, const QString &typed, const QString &reason)
+{
+    noteRefusal(m_model->index(row, column), typed, reason);
+}
+
 void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason)
 {
+    // The click is for the cell to be mended, as in a box, not for what it hit.
+    if (static_cast<GridDelegate *>(itemDelegate())->clickedAway() && !m_refusal)
+        swallowPress(this);
     // The heading now: by the time the user is told, the grid may hold other rows.
     const QString header = m_model->columns()[index.column()].header;
     m_refusal = {QPersistentModelIndex(index), typed, header.isEmpty() ? reason : header + '\n' + reason};

@@ -31,6 +31,9 @@ public:
     /// EntryError when the cell refuses what was typed, or has just refused it and not yet said so.
     void finishEditing();
     static void finishEditingIn(const QWidget *window);
+    /// Refuses an entry that the column took but the grid's owner cannot, for this reason, as if the column had: the
+    /// cell is to show its text from before.
+    void refuse(int row, int column, const QString &typed, const QString &reason);
 
     void setBoldHeader();
     /// The height below which a layout does not squeeze it.

@@ -1,7 +1,6 @@
 #include "platform/controls/griddelegate.h"
 
 #include "platform/controls/combobox.h"
-#include "platform/controls/events.h"
 #include "platform/controls/gridmodel.h"
 #include "platform/controls/textbox.h"
 
@@ -158,9 +157,6 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         try {
             model->setData(index, typed);
         } catch (const std::exception &refusal) {
-            // The click is for the cell to be mended, as in a box, not for what it hit.
-            if (m_clickedAway)
-                swallowPress(const_cast<GridDelegate *>(this));
             emit refused(index, typed, QString::fromUtf8(refusal.what()));
         }
     }

@@ -21,6 +21,8 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    /// While a click elsewhere commits the cell.
+    bool clickedAway() const { return m_clickedAway; }
     /// The next editor opens with this text, all of it selected, in place of the cell's.
     void reopenWith(const QString &typed) { m_reopened = typed; }
 
@@ -39,7 +41,7 @@ private:
 
     const GridModel *m_model;
     mutable std::optional<QString> m_reopened;
-    bool m_clickedAway = false; // while a click elsewhere commits the cell
+    bool m_clickedAway = false;
 };
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "sections/form/fieldmap.h"
 
-#include "platform/controls/events.h"
 #include "platform/system/error.h"
 
 #include <QRegularExpression>
@@ -11,15 +10,20 @@
 
 namespace velmora::form {
 
+EntryError entryError(QWidget *box, const QString &label, const QString &description)
+{
+    // A label's dot leaders are no part of the name.
+    static const QRegularExpression leaders(R"((?:\s*\.){3,}\s*$)");
+    const QString name = QString(box->accessibleName().isEmpty() ? label : box->accessibleName()).remove(leaders);
+    return EntryError(box, name.isEmpty() ? description : name + '\n' + description);
+}
+
 double typedNumber(QWidget *box, const QString &label, const QString &text, Typed typed)
 {
     try {
         return typed == Typed::Amount ? ImportoDigitato(text) : NumeroDigitato(text);
     } catch (const Error &refusal) {
-        // A label's dot leaders are no part of the name.
-        static const QRegularExpression leaders(R"((?:\s*\.){3,}\s*$)");
-        const QString name = QString(box->accessibleName().isEmpty() ? label : box->accessibleName()).remove(leaders);
-        throw EntryError(box, name.isEmpty() ? refusal.description() : name + '\n' + refusal.description());
+        throw entryError(box, label, refusal.description());
     }
 }
 

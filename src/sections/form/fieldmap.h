@@ -2,16 +2,18 @@
 
 #include "frame/valori.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/events.h"
 #include "platform/controls/textbox.h"
 #include "platform/database/record.h"
 #include "sections/form/item.h"
 
 namespace velmora::form {
 
+/// A refusal of what was typed into a box, which names the box by its accessible name or else by its label.
+EntryError entryError(QWidget *box, const QString &label, const QString &description);
 /// What is typed into a number box: a number, or an amount that is also bounded.
 enum class Typed { Number, Amount };
-/// The number typed into a box; 0 for an empty one. What is not a number is refused by an EntryError that names the
-/// box by its accessible name or else by its label.
+/// The number typed into a box; 0 for an empty one. What is not a number is refused by an entryError().
 double typedNumber(QWidget *box, const QString &label, const QString &text, Typed typed);
 
 /// The controls that show one row of one table. Each field is declared once, by a call that makes the labelled

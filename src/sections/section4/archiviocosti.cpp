@@ -73,10 +73,8 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 
 void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
-    for (const auto &[campo, testo] : scheda.caselle) {
-        NumeroDigitato(testo); // counted as 0 while it is typed, but never stored so
+    for (const auto &[campo, testo] : scheda.caselle)
         azione.set(campo, ValoreCasella(campo, testo));
-    }
 
     for (const DescrizioneGriglia &griglia : Griglie()) {
         for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {

@@ -83,9 +83,13 @@ double ValoreCasella(const QString &campo, const QString &testo)
     return MostrataAlCentesimo(campo) ? AlCentesimo(Numero(testo)) : Numero(testo);
 }
 
+bool CasellaDiImporto(const QString &campo)
+{
+    return campo != u"SelezioneN" && campo != u"SelezioneOre";
+}
+
 QString CasellaMostrata(const QString &campo, const QString &testo)
 {
-    NumeroDigitato(testo);
     const double valore = ValoreCasella(campo, testo);
     return MostrataAlCentesimo(campo) ? TestoImporto(valore) : regional::plainNumber(valore);
 }

@@ -323,7 +323,7 @@ TEST_F(Sezione4, ABoxOrACellThatHoldsNoNumberIsRefusedAtOnceAndMendedInPlace)
 {
     openAction();
     enter("Text1(0)", "12.50");
-    expectMessage("\"12.50\" non è un numero");
+    expectMessage("Assicurazione INAIL\n\"12.50\" non è un importo");
     clickCell("VSFlexGrid1", 0, 2);
     EXPECT_EQ(focusedControl(), "Text1(0)");
     type("12,5\t");
