@@ -41,13 +41,13 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
     connect(this, &QTableView::clicked, this, &Grid::dropDown);
 }
 
-// Told once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut.
-// A save that comes first tells it instead.
 void Grid::refuse(int row, int column, const QString &typed, const QString &reason)
 {
     noteRefusal(m_model->index(row, column), typed, reason);
 }
 
+// Told once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut.
+// A save that comes first tells it instead.
 void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason)
 {
     // The click is for the cell to be mended, as in a box, not for what it hit.
