@@ -1,6 +1,9 @@
 #include "frame/valori.h"
 
 #include "platform/regional/numbers.h"
+#include "platform/system/error.h"
+
+#include <cmath>
 
 namespace velmora {
 
@@ -42,6 +45,35 @@ QString ImportoPiuLungo()
 QString ImportoPiuLungoSenzaPunti()
 {
     return regional::plainNumber(-(ImportoMassimo - 0.01));
+}
+
+namespace {
+
+double Digitato(const QString &testo, const QString &cosa, const QString &esempio)
+{
+    if (testo.trimmed().isEmpty())
+        return 0;
+    if (const std::optional<double> numero = regional::parseNumber(testo))
+        return *numero;
+    constexpr qsizetype mostrati = 30;
+    const qsizetype tenuti = mostrati - (testo.size() > mostrati && testo[mostrati - 1].isHighSurrogate() ? 1 : 0);
+    const QString citato = testo.size() > mostrati ? testo.left(tenuti) + "…" : testo;
+    throw Error('"' + citato + "\" non è " + cosa + ": si scrive ad esempio " + esempio + '.');
+}
+
+} // namespace
+
+double NumeroDigitato(const QString &testo)
+{
+    return Digitato(testo, "un numero", regional::plainNumber(1234.5));
+}
+
+double ImportoDigitato(const QString &testo)
+{
+    const double importo = Digitato(testo, "un importo", TestoImporto(1234.5));
+    if (!(std::abs(importo) < ImportoMassimo))
+        throw Error("L'importo è troppo grande: al massimo " + TestoImporto(ImportoMassimo - 0.01) + '.');
+    return importo;
 }
 
 double SommaColonna(const QList<QStringList> &righe, int colonna)

@@ -26,6 +26,12 @@ inline constexpr double ImportoMassimo = 1e12;
 QString ImportoPiuLungo();
 QString ImportoPiuLungoSenzaPunti();
 
+/// What the user typed into a box or a cell for a number: 0 when it is empty. Throws, saying how a number is written,
+/// for a text that is not one under today's settings, which ConvertiValore() would make 0 unseen.
+double NumeroDigitato(const QString &testo);
+/// The same for an amount, which is also refused from ImportoMassimo on.
+double ImportoDigitato(const QString &testo);
+
 /// The sum of one column of a grid's rows; a cell that is not a number counts 0.
 double SommaColonna(const QList<QStringList> &righe, int colonna);
 

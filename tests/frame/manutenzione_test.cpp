@@ -44,6 +44,24 @@ TEST_F(Manutenzione, AHeldSpaceTypesBlanksInAnInputBox)
     EXPECT_THAT(entries(), testing::Contains("a     b"));
 }
 
+TEST_F(Manutenzione, ANameOfBlanksIsNoName)
+{
+    inArchiveWindow([&] {
+        for (const char *command : {"Command3", "Command5"}) {
+            expectDialog("QInputDialog", [&](QDialog &) {
+                press(Qt::Key_Space);
+                repeat(Qt::Key_Space, 59);
+                type("\n");
+            });
+            click(command);
+        }
+        expectInput("Nuova Cartella", "  2004 ");
+        click("Command3");
+        EXPECT_EQ(items("Dir1").last(), "2004");
+    });
+    EXPECT_THAT(entries(), ElementsAre("2004", "Formulario.Mdb"));
+}
+
 TEST_F(Manutenzione, ItsInputBoxesShowTheirTitleAndPromptWhole)
 {
     inArchiveWindow([&] {

@@ -176,8 +176,8 @@ void Walker::enterCostLine(const CostGrid &grid)
     } else if (chance(70)) {
         fill(shownRows[line], *lines[line]);
     } else {
-        // A text that is no number counts, and is shown, as 0.
-        enterCell(grid.name, shownRows[line], anyOf(grid.factors).first, chance(50) ? "0" : "x", "0");
+        // A factor of 0 takes the line out of the grid.
+        enterCell(grid.name, shownRows[line], anyOf(grid.factors).first, "0", "0");
         m_model.remove(grid.table, lines[line]);
     }
 }

@@ -51,6 +51,13 @@ int RealProgram::openPreview()
     return copy(R"(Tot\. \d+ pagine)").section(' ', 1, 1).toInt();
 }
 
+void RealProgram::answerMessage()
+{
+    waitForFocus("Velmora");
+    press("Return");
+    turnToProject();
+}
+
 bool RealProgram::leave()
 {
     press("alt+u");

@@ -20,6 +20,8 @@ public:
     void openSection(int number);
     /// Builds the printout and opens its preview; returns the number of pages.
     int openPreview();
+    /// Waits for a message box over the project and closes it by OK. Its text cannot be copied here.
+    void answerMessage();
     /// Leaves by "Uscita"; true when the program ends well.
     bool leave();
 

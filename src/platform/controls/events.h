@@ -1,10 +1,31 @@
 #pragma once
 
+#include "platform/system/error.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace velmora {
+
+/// A failure that lies in what was typed: once the user is told, the entry is put back before the user, to be mended.
+class EntryError : public Error
+{
+public:
+    /// The box takes the focus, its text selected.
+    EntryError(QWidget *box, const QString &description);
+    /// `mend` puts the entry back, if it still can.
+    EntryError(const QString &description, std::function<void()> mend)
+        : Error(description)
+        , m_mend(std::move(mend))
+    {}
+
+    /// Once the user has been told.
+    void mend() const { m_mend(); }
+
+private:
+    std::function<void()> m_mend;
+};
 
 /// The edge of an event, and the one place where failures are caught: shows the description in a message box and
 /// returns false. No exception may travel further, through Qt's own code.
@@ -16,6 +37,9 @@ void on(const Sender *sender, Signal signal, QWidget *owner, const std::function
 {
     QObject::connect(sender, signal, owner, [owner, handler] { guarded(owner, handler); });
 }
+
+/// Eats the mouse press that is being delivered, as after a message box that a click elsewhere brought.
+void swallowPress(QObject *owner);
 
 /// Shows the hourglass pointer for as long as it lives.
 class Hourglass

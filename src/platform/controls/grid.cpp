@@ -1,11 +1,16 @@
 #include "platform/controls/grid.h"
 
+#include "platform/controls/events.h"
 #include "platform/controls/griddelegate.h"
+#include "platform/controls/prompts.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace velmora {
 
@@ -32,14 +37,62 @@ Grid::Grid(const QString &name, QList<GridColumn> columns)
 
     connect(m_model, &GridModel::edited, this, &Grid::cellEdited);
     connect(delegate, &GridDelegate::tabbed, this, &Grid::focusNextPrevChild);
+    connect(delegate, &GridDelegate::refused, this, &Grid::noteRefusal);
     connect(this, &QTableView::clicked, this, &Grid::dropDown);
 }
 
-void Grid::finishEditing()
+void Grid::refuse(int row, int column, const QString &typed, const QString &reason)
+{
+    noteRefusal(m_model->index(row, column), typed, reason);
+}
+
+// Told once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut.
+// A save that comes first tells it instead.
+void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason)
+{
+    // The click is for the cell to be mended, as in a box, not for what it hit.
+    if (static_cast<GridDelegate *>(itemDelegate())->clickedAway() && !m_refusal)
+        swallowPress(this);
+    // The heading now: by the time the user is told, the grid may hold other rows.
+    const QString header = m_model->columns()[index.column()].header;
+    m_refusal = {QPersistentModelIndex(index), typed, header.isEmpty() ? reason : header + '\n' + reason};
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (const std::optional<Refusal> refusal = std::exchange(m_refusal, std::nullopt)) {
+                prompts::warn(this, refusal->description);
+                reopen(*refusal);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Grid::reopen(const Refusal &refusal)
+{
+    if (!refusal.cell.isValid() || !isVisible() || !isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(refusal.cell);
+    static_cast<GridDelegate *>(itemDelegate())->reopenWith(refusal.typed);
+    edit(refusal.cell);
+}
+
+void Grid::commitEditor()
 {
     if (QWidget *editor = indexWidget(currentIndex())) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void Grid::finishEditing()
+{
+    commitEditor();
+    if (const std::optional<Refusal> refusal = std::exchange(m_refusal, std::nullopt)) {
+        throw EntryError(refusal->description, [grid = QPointer(this), refusal = *refusal] {
+            if (grid)
+                grid->reopen(refusal);
+        });
     }
 }
 
@@ -118,7 +171,7 @@ void Grid::keyPressEvent(QKeyEvent *event)
     const QModelIndex cell = currentIndex();
     // Also where the cursor cannot move, or not yet: it is the commit that adds the next row.
     if (key >= Qt::Key_Left && key <= Qt::Key_Down)
-        finishEditing();
+        commitEditor();
     if (state() == EditingState || !cell.isValid()) {
         QTableView::keyPressEvent(event);
         return;

@@ -4,12 +4,15 @@
 
 #include <QTableView>
 
+#include <optional>
+
 namespace velmora {
 
 /// A table of texts under one header; rows and columns count from 0 and the header is no row. Typing starts an edit;
 /// Enter, Tab and the arrows up and down commit it; Delete empties a cell. Tab walks the editable cells and leaves
 /// after the first blank row, and Shift+Tab comes back in at the last cell of the entries. A drop-down cell takes its
-/// items' initials, and opens its list on a click or on Enter.
+/// items' initials, and opens its list on a click or on Enter. A cell that refuses what was typed says why and opens
+/// again on it.
 class Grid : public QTableView
 {
     Q_OBJECT
@@ -24,9 +27,13 @@ public:
     void setCell(int row, int column, const QString &text) { m_model->setCell(row, column, text); }
     void appendRow() { m_model->appendRow(); }
 
-    /// Commits the cell being edited, which a menu command or the closing of the window would not.
+    /// Commits the cell being edited, which a menu command or the closing of the window would not. Throws an
+    /// EntryError when the cell refuses what was typed, or has just refused it and not yet said so.
     void finishEditing();
     static void finishEditingIn(const QWidget *window);
+    /// Refuses an entry that the column took but the grid's owner cannot, for this reason, as if the column had: the
+    /// cell is to show its text from before.
+    void refuse(int row, int column, const QString &typed, const QString &reason);
 
     void setBoldHeader();
     /// The height below which a layout does not squeeze it.
@@ -51,6 +58,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// What a cell refused, and why, with the column's heading.
+    struct Refusal
+    {
+        QPersistentModelIndex cell;
+        QString typed;
+        QString description;
+    };
+
+    void noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason);
+    /// Opens the cell again on what was typed, to be mended, unless it is gone.
+    void reopen(const Refusal &refusal);
+    void commitEditor();
     /// The least width of a column: its header's, or its widest text's.
     int widthNeeded(int column) const;
     QModelIndex nextEditable(int position, int step) const;
@@ -59,6 +78,7 @@ private:
     void dropDown(const QModelIndex &index);
 
     GridModel *m_model;
+    std::optional<Refusal> m_refusal; // until the user is told
     int m_minimumRows = 2;
 };
 

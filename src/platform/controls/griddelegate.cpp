@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace velmora {
 
@@ -131,10 +134,17 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *list = qobject_cast<QComboBox *>(editor))
+    if (auto *list = qobject_cast<QComboBox *>(editor)) {
         list->setCurrentIndex(list->findText(index.data().toString()));
-    else
-        static_cast<TextBox *>(editor)->setText(index.data().toString());
+        return;
+    }
+    auto *box = static_cast<TextBox *>(editor);
+    if (!m_reopened) {
+        box->setText(index.data().toString());
+        return;
+    }
+    box->setText(*std::exchange(m_reopened, std::nullopt));
+    box->selectAll();
 }
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -143,13 +153,23 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         if (list->currentIndex() >= 0)
             model->setData(index, list->currentText());
     } else {
-        model->setData(index, static_cast<TextBox *>(editor)->text());
+        const QString typed = static_cast<TextBox *>(editor)->text();
+        try {
+            model->setData(index, typed);
+        } catch (const std::exception &refusal) {
+            emit refused(index, typed, QString::fromUtf8(refusal.what()));
+        }
     }
 }
 
 // Qt would commit Enter only after the next events, and would open an editor on the cell that Tab reaches.
 bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        const QScopedValueRollback clickedAway(
+            m_clickedAway, static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason);
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key() : 0;
     const bool tab = isTab(event);
     if (!tab && key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace velmora {
 
 class GridModel;
@@ -19,9 +21,16 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    /// While a click elsewhere commits the cell.
+    bool clickedAway() const { return m_clickedAway; }
+    /// The next editor opens with this text, all of it selected, in place of the cell's.
+    void reopenWith(const QString &typed) { m_reopened = typed; }
+
 signals:
     /// Tab or Shift+Tab ended the edit.
     void tabbed(bool forward);
+    /// The cell's shown form refused what was typed, for this reason; the cell keeps its text.
+    void refused(const QModelIndex &index, const QString &typed, const QString &reason) const;
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
@@ -31,6 +40,8 @@ private:
     void finishChoice();
 
     const GridModel *m_model;
+    mutable std::optional<QString> m_reopened;
+    bool m_clickedAway = false;
 };
 
 } // namespace velmora

@@ -18,7 +18,8 @@ struct GridColumn
     Access access = Access::Editable;
     /// When there are any, the only texts that can be entered.
     QStringList choices;
-    /// What a cell shows of what the user entered; see TextBox::setShownForm(). It must not throw.
+    /// What a cell shows of what the user entered; see TextBox::setShownForm(). It throws to refuse the entry, and the
+    /// cell keeps its text.
     std::function<QString(const QString &)> shownForm;
     /// The longest text that every cell must show whole, however narrow the grid.
     QString widest;

@@ -79,7 +79,8 @@ QString input(QWidget *parent, const QString &prompt, const QString &title)
     // Its layout owns the minimum size, but not the size it opens at.
     const QSize hint = dialog.sizeHint();
     dialog.resize(std::max(hint.width(), titleBarWidth(dialog)), hint.height());
-    return run(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
+    // Blanks at either end are invisible in any list, and blanks alone are no name.
+    return run(dialog) == QDialog::Accepted ? dialog.textValue().trimmed() : QString();
 }
 
 int run(QDialog &dialog)

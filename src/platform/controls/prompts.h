@@ -17,7 +17,7 @@ enum class Outcome { Harmless, Deletion };
 bool confirm(QWidget *parent, const QString &text, const QString &title = {}, Outcome outcome = Outcome::Harmless);
 /// Yes or No, with No as the default.
 bool ask(QWidget *parent, const QString &text, const QString &title = {});
-/// The text typed; empty when cancelled.
+/// The text typed, without blanks at either end; empty when cancelled or blank.
 QString input(QWidget *parent, const QString &prompt, const QString &title = {});
 
 /// Runs any dialog under the arrow pointer and wholly on the screen, and hands the keyboard back to its owner

@@ -18,35 +18,6 @@ namespace velmora {
 
 namespace {
 
-/// Eats the mouse press that is being delivered. After a message box its release never comes, and a button that got
-/// the press would stay down.
-class PressEater : public QObject
-{
-public:
-    explicit PressEater(QObject *parent)
-        : QObject(parent)
-    {
-        qApp->installEventFilter(this);
-        QMetaObject::invokeMethod(
-            this, [this] { retire(); }, Qt::QueuedConnection);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const bool press = event->type() == QEvent::MouseButtonPress;
-        if (press)
-            retire();
-        return press;
-    }
-
-private:
-    void retire()
-    {
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-};
-
 const QWidget *childWindowOf(const QWidget *widget)
 {
     while (widget && !qobject_cast<const ChildWindow *>(widget))
@@ -210,13 +181,6 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    if (!m_validating)
-        m_textOnEntry = text();
-}
-
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
@@ -226,35 +190,42 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
     if (lent || m_validating)
         return;
-    showAsUnderstood();
-    if (!m_validation)
-        return;
 
+    // The user is held back only for another control of the same window; elsewhere the save refuses what is wrong.
     const QWidget *next = QApplication::focusWidget();
     const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
-    if (!toControl || !isVisible() || !isEnabled())
-        return;
-
+    const bool held = toControl && isVisible() && isEnabled();
     const QScopedValueRollback validating(m_validating, true);
-    bool valid = false;
-    guarded(this, [&] { valid = m_validation(); });
+    bool valid = showAsUnderstood(held);
+    if (valid && held && m_validation) {
+        bool validated = false;
+        guarded(this, [&] { validated = m_validation(); });
+        valid = validated;
+    }
     if (!valid) {
         setFocus();
+        selectAll();
         if (reason == Qt::MouseFocusReason)
-            new PressEater(this);
+            swallowPress(this);
     }
 }
 
-void TextBox::showAsUnderstood()
+bool TextBox::showAsUnderstood(bool telling)
 {
     if (!m_shownForm || isReadOnly())
-        return;
-    const bool understood = guarded(this, [this] {
+        return true;
+    const auto show = [this] {
         if (const QString shown = m_shownForm(text()); shown != text())
             setText(shown);
-    });
-    if (!understood)
-        setText(m_textOnEntry);
+    };
+    if (telling)
+        return guarded(this, show);
+    try {
+        show();
+    } catch (const std::exception &) {
+        // Kept as typed, for the save to refuse.
+    }
+    return true;
 }
 
 void TextBox::changeEvent(QEvent *event)

@@ -26,8 +26,9 @@ public:
     int limit() const { return m_limit; }
 
     /// The text that the box shows once the user leaves it, made from what was typed. For a number, the number that
-    /// will be stored and counted, so that the user sees at once how the entry was read. When it throws, the box says
-    /// why and goes back to what it held when the user came in.
+    /// will be stored and counted, so that the user sees at once how the entry was read. When it throws, the box keeps
+    /// what was typed; if the user was going to another control of the window, the box says why and takes the focus
+    /// back, its text selected to be mended.
     void setShownForm(std::function<QString(const QString &)> form) { m_shownForm = std::move(form); }
     const std::function<QString(const QString &)> &shownForm() const { return m_shownForm; }
 
@@ -50,14 +51,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     class Entry;
 
-    void showAsUnderstood();
+    bool showAsUnderstood(bool telling);
     int widthFor(int textWidth) const;
     qreal characterWidth() const;
     int widthOf(int characters) const;
@@ -69,7 +69,6 @@ private:
     std::function<QString(const QString &)> m_shownForm;
     QString m_widest;
     QString m_characters;
-    QString m_textOnEntry;
     qsizetype m_length = 0; // in characters, before the edit under way; counted only for a limit
     bool m_settingText = false;
     bool m_validating = false;

@@ -193,6 +193,8 @@ bool Workspace::unload(const QStringList &names)
                 || prompts::ask(this,
                     failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
             kept = !discarding;
+            if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && kept)
+                entry->mend();
         }
         if (kept)
             break;
@@ -318,10 +320,16 @@ void Workspace::followUser(QMdiSubWindow *frame)
 {
     if (m_switching || !frame || frame->isHidden() || frame->widget() == m_current)
         return;
-    if (!guarded(this, [&] { open(frame->widget()->objectName()); }) && m_current) {
-        const QScopedValueRollback switching(m_switching, true);
-        bringToFront(m_current);
-    }
+    guarded(this, [&] {
+        // Back in front before the user is told, so that the keys go back where the failure is to be mended.
+        auto refused = qScopeGuard([this] {
+            const QScopedValueRollback switching(m_switching, true);
+            if (m_current)
+                bringToFront(m_current);
+        });
+        open(frame->widget()->objectName());
+        refused.dismiss();
+    });
 }
 
 } // namespace velmora

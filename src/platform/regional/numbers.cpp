@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace velmora::regional {
 
@@ -69,15 +70,77 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isWellGrouped(QStringView whole, QChar separator)
+/// How a desktop groups the digits of a whole number: the group next to the decimal sign, and each one before it.
+struct Grouping
+{
+    int first = 3;
+    int higher = 3;
+};
+
+constexpr Grouping thousands;
+/// Three digits, then twos: 1,25,000.50, as Indian settings write it.
+constexpr Grouping indian{3, 2};
+
+/// Today's grouping sign and sizes, as the desktop writes a long number.
+struct Groups
+{
+    QChar separator;
+    Grouping sizes;
+    bool groupsFourDigits = true; // some desktops write 1234 but 12 345
+};
+
+Groups groupsOf(QLocale locale)
+{
+    // The C locale omits grouping from its own numbers, but is asked for it by a picture.
+    locale.setNumberOptions({});
+    Groups groups{locale.groupSeparator().isEmpty() ? QChar() : locale.groupSeparator().at(0)};
+    if (groups.separator.isNull())
+        return groups;
+    const QString written = locale.toString(qlonglong(1234567890123));
+    const qsizetype last = written.lastIndexOf(groups.separator);
+    const qsizetype before = last > 0 ? written.lastIndexOf(groups.separator, last - 1) : -1;
+    if (last > 0 && before >= 0)
+        groups.sizes = {int(written.size() - last - 1), int(last - before - 1)};
+    groups.groupsFourDigits = locale.toString(qlonglong(1000)).contains(groups.separator);
+    return groups;
+}
+
+// Asked for every number read or written, and the same until the settings change.
+Groups todaysGroups()
+{
+    static thread_local std::pair<QString, Groups> known;
+    const QLocale today;
+    if (known.first != today.name())
+        known = {today.name(), groupsOf(today)};
+    return known.second;
+}
+
+/// A sign that no keyboard types stands for those that people type in its place: the apostrophe for the Swiss
+/// U+2019, a plain or a no-break space for the narrow one of French settings.
+bool isGroupSign(QChar c, QChar separator)
+{
+    static constexpr std::u16string_view apostrophes = u"'\u2019";
+    static constexpr std::u16string_view blanks = u" \u00a0\u2009\u202f";
+    for (const std::u16string_view alike : {apostrophes, blanks}) {
+        if (alike.find(separator.unicode()) != alike.npos)
+            return alike.find(c.unicode()) != alike.npos;
+    }
+    return c == separator && !separator.isNull();
+}
+
+bool isWellGrouped(QStringView whole, QChar separator, Grouping sizes)
 {
     if (!whole.contains(separator))
         return true;
     if (whole.front() == separator || whole.front() == u'0')
         return false;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if ((whole[i] == separator) != ((whole.size() - i) % 4 == 0))
+    // From the decimal sign leftwards: a separator after each full group, and none elsewhere.
+    qsizetype nextSeparator = whole.size() - 1 - sizes.first;
+    for (qsizetype i = whole.size() - 1; i >= 0; --i) {
+        if ((whole[i] == separator) != (i == nextSeparator))
             return false;
+        if (i == nextSeparator)
+            nextSeparator -= sizes.higher + 1;
     }
     return true;
 }
@@ -91,7 +154,7 @@ QStringView withoutCurrency(QStringView text)
 }
 
 /// The sign, the whole part and the two decimals of an amount as formatNumber() writes it under any settings: one
-/// grouping sign, if any, and a decimal sign that differs from it.
+/// grouping sign, if any, in threes or in the Indian way, and a decimal sign that differs from it.
 std::optional<std::string> storedDigits(QStringView text)
 {
     text = text.trimmed();
@@ -107,7 +170,9 @@ std::optional<std::string> storedDigits(QStringView text)
     const QChar separator = group == whole.end() ? QChar() : *group;
     const QChar decimal = text[whole.size()];
     if (!std::ranges::all_of(fraction, isDigit) || separator == decimal || separator == u'-' || separator == u'+'
-        || !isDigit(whole.front()) || !isWellGrouped(whole, separator))
+        || !isDigit(whole.front())
+        || !(isWellGrouped(whole, separator, thousands)
+            || (separator == u',' && isWellGrouped(whole, separator, indian))))
         return std::nullopt;
 
     std::string digits = negative ? "-" : "";
@@ -138,17 +203,22 @@ std::optional<double> parseNumber(QStringView text)
     if (text.isEmpty())
         return std::nullopt;
 
-    const QLocale locale;
-    const QChar decimal = locale.decimalPoint().at(0);
-    const QChar group = locale.groupSeparator().isEmpty() ? QChar() : locale.groupSeparator().at(0);
-    const auto wholeEnd = std::ranges::find_if(text, [group](QChar c) { return !isDigit(c) && c != group; });
-    const QStringView whole(text.begin(), wholeEnd);
-    if (!isWellGrouped(whole, group))
+    const QChar decimal = QLocale().decimalPoint().at(0);
+    const Groups today = todaysGroups();
+    const auto wholeEnd =
+        std::ranges::find_if(text, [&](QChar c) { return !isDigit(c) && !isGroupSign(c, today.separator); });
+    QString whole = text.first(wholeEnd - text.begin()).toString();
+    for (QChar &c : whole) {
+        if (!isDigit(c))
+            c = today.separator;
+    }
+    // Grouped in threes is understood everywhere: only the separators differ.
+    if (!isWellGrouped(whole, today.separator, today.sizes) && !isWellGrouped(whole, today.separator, thousands))
         return std::nullopt;
 
     std::string digits;
     for (const QChar c : whole) {
-        if (c != group)
+        if (isDigit(c))
             digits += c.toLatin1();
     }
     for (const QChar c : text.sliced(whole.size())) {
@@ -190,9 +260,12 @@ QString formatNumber(double value, std::string_view picture)
         fraction.pop_back();
 
     QString text = QString::fromStdString(whole);
-    if (wholePicture.find(',') != picture.npos) {
-        for (qsizetype i = text.size() - 3; i > 0; i -= 3)
-            text.insert(i, QLocale().groupSeparator());
+    const Groups today = todaysGroups();
+    const bool grouped = wholePicture.find(',') != picture.npos && !today.separator.isNull()
+        && (today.groupsFourDigits || text.size() > 4);
+    if (grouped) {
+        for (qsizetype i = text.size() - today.sizes.first; i > 0; i -= today.sizes.higher)
+            text.insert(i, today.separator);
     }
     if (point != picture.npos)
         text += decimalSign() + QString::fromStdString(fraction);

@@ -2,16 +2,34 @@
 
 #include "platform/system/error.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
 namespace velmora::form {
 
+EntryError entryError(QWidget *box, const QString &label, const QString &description)
+{
+    // A label's dot leaders are no part of the name.
+    static const QRegularExpression leaders(R"((?:\s*\.){3,}\s*$)");
+    const QString name = QString(box->accessibleName().isEmpty() ? label : box->accessibleName()).remove(leaders);
+    return EntryError(box, name.isEmpty() ? description : name + '\n' + description);
+}
+
+double typedNumber(QWidget *box, const QString &label, const QString &text, Typed typed)
+{
+    try {
+        return typed == Typed::Amount ? ImportoDigitato(text) : NumeroDigitato(text);
+    } catch (const Error &refusal) {
+        throw entryError(box, label, refusal.description());
+    }
+}
+
 template <typename Box>
-Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
+Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
+    const std::function<void(const QString &)> &check)
 {
     // What the last load read, and how the box showed it.
     struct Loaded
@@ -28,6 +46,9 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
             },
         .save =
             [=](Record &record) {
+                // What the user did not change is stored as it was, even beyond what the box now takes.
+                if (check && (!*loaded || (*loaded)->text != box->text()))
+                    check(box->text());
                 Value value = ConvertiValore(box->text(), stored);
                 // A text that other regional settings wrote stays as it is until the user changes the box.
                 const bool untouched = *loaded && (*loaded)->text == box->text() && (*loaded)->value.isText()
@@ -46,12 +67,16 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
 }
 
 Item FieldMap::addNumberBox(
-    TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored)
+    TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored, Typed typed)
 {
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto check = [=](const QString &text) { typedNumber(box, label, text, typed); };
     // What a load would show after a save.
-    box->setShownForm([=](const QString &text) { return ConvertiValore(ConvertiValore(text, stored), shown).text(); });
-    return addBox(box, label, column, shown, stored);
+    box->setShownForm([=](const QString &text) {
+        check(text);
+        return ConvertiValore(ConvertiValore(text, stored), shown).text();
+    });
+    return addBox(box, label, column, shown, stored, check);
 }
 
 CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
@@ -115,22 +140,17 @@ Item FieldMap::date(const QString &name, const QString &label, const QString &co
 Item FieldMap::number(const QString &name, const QString &label, const QString &column, int limit)
 {
     constexpr int usualDigits = 8;
-    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero)
+    return addNumberBox(
+        new TextBox(name, limit), label, column, Conversione::Numero, Conversione::Numero, Typed::Number)
         .width(limit > 0 ? limit : usualDigits);
 }
 
 Item FieldMap::amount(const QString &name, const QString &label, const QString &column, int limit, Stored stored)
 {
     const Conversione toColumn = stored == Stored::ToTheCent ? Conversione::Importo : Conversione::Numero;
-    Item item = addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn);
-    auto *box = static_cast<TextBox *>(item.widget);
     // No larger amount is taken than the box can show, nor than the financial plan can count.
-    box->setShownForm([form = box->shownForm()](const QString &text) {
-        if (!(std::abs(ConvertiValore(text, Conversione::Numero).number()) < ImportoMassimo))
-            throw Error("L'importo è troppo grande: al massimo " + TestoImporto(ImportoMassimo - 0.01) + '.');
-        return form(text);
-    });
-    return item.roomFor(ImportoPiuLungo());
+    return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn, Typed::Amount)
+        .roomFor(ImportoPiuLungo());
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)

@@ -2,11 +2,19 @@
 
 #include "frame/valori.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/events.h"
 #include "platform/controls/textbox.h"
 #include "platform/database/record.h"
 #include "sections/form/item.h"
 
 namespace velmora::form {
+
+/// A refusal of what was typed into a box, which names the box by its accessible name or else by its label.
+EntryError entryError(QWidget *box, const QString &label, const QString &description);
+/// What is typed into a number box: a number, or an amount that is also bounded.
+enum class Typed { Number, Amount };
+/// The number typed into a box; 0 for an empty one. What is not a number is refused by an entryError().
+double typedNumber(QWidget *box, const QString &label, const QString &text, Typed typed);
 
 /// The controls that show one row of one table. Each field is declared once, by a call that makes the labelled
 /// control, limits typing (0 for no limit) and ties it to its column for load() and save().
@@ -68,9 +76,12 @@ signals:
     void edited();
 
 private:
+    /// `check` refuses a text that the user changed before it is stored.
     template <typename Box>
-    Item addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored);
-    Item addNumberBox(TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored);
+    Item addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
+        const std::function<void(const QString &)> &check = {});
+    Item addNumberBox(
+        TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored, Typed typed);
     CheckBox *addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
         std::function<void(Record &, bool)> write);
     OptionGroup *addOptions(

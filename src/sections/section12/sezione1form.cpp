@@ -90,7 +90,8 @@ Item Sezione1Form::Priorita()
     auto *priorita = new ComboBox;
     priorita->setObjectName("Combo4");
     auto *numero = new TextBox;
-    numero->setShownForm([](const QString &testo) { return Value(Value(testo).number()).text(); });
+    numero->setShownForm(
+        [=](const QString &testo) { return Value(typedNumber(priorita, "Priorità", testo, Typed::Number)).text(); });
     priorita->setLineEdit(numero);
     priorita->setInsertPolicy(QComboBox::NoInsert);
     for (int valore = 0; valore <= 9; ++valore)
@@ -102,7 +103,10 @@ Item Sezione1Form::Priorita()
     };
     m_principale.bind({
         .load = mostra,
-        .save = [priorita](Record &riga) { riga.set("Priorita", Value(priorita->currentText()).number()); },
+        .save =
+            [priorita](Record &riga) {
+                riga.set("Priorita", typedNumber(priorita, "Priorità", priorita->currentText(), Typed::Number));
+            },
     });
     return Item(priorita, "Priorità").width(7);
 }

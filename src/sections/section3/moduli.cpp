@@ -108,7 +108,7 @@ void Moduli::FaiTotaleOreComplessivo()
 
 Item Moduli::Attrezzature()
 {
-    const auto numero = [](const QString &testo) { return Value(Value(testo).number()).text(); };
+    const auto numero = [](const QString &testo) { return Value(NumeroDigitato(testo)).text(); };
     const auto colonnaNumero = [&](const QString &intestazione, int larghezza) {
         return GridColumn{intestazione, larghezza, Qt::AlignHCenter, GridColumn::Access::Editable, {}, numero};
     };

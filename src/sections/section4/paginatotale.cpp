@@ -46,7 +46,7 @@ Items PaginaTotale::Contenuto()
 
 Item PaginaTotale::ElencoAllegati()
 {
-    const auto numero = [](const QString &testo) { return regional::plainNumber(Value(testo).number()); };
+    const auto numero = [](const QString &testo) { return regional::plainNumber(NumeroDigitato(testo)); };
     m_allegati = new Grid("VSFlexGrid3",
         {{"Numero Allegato", 1365, Qt::AlignRight, GridColumn::Access::Editable, {}, numero},
             {"Descrizione Allegato", 7500}});

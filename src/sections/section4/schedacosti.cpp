@@ -83,6 +83,11 @@ double ValoreCasella(const QString &campo, const QString &testo)
     return MostrataAlCentesimo(campo) ? AlCentesimo(Numero(testo)) : Numero(testo);
 }
 
+bool CasellaDiImporto(const QString &campo)
+{
+    return campo != u"SelezioneN" && campo != u"SelezioneOre";
+}
+
 QString CasellaMostrata(const QString &campo, const QString &testo)
 {
     const double valore = ValoreCasella(campo, testo);
@@ -98,6 +103,7 @@ QString CasellaCaricata(const QString &campo, double valore)
 
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
+    NumeroDigitato(testo);
     return regional::plainNumber(ValoreCella(colonna, testo));
 }
 

@@ -24,7 +24,10 @@ struct SchedaCosti
 /// What an entry counts for. This is also what is stored, so that it counts the same when it comes back.
 double ValoreCella(const ColonnaCosti &colonna, const QString &testo);
 double ValoreCasella(const QString &campo, const QString &testo);
-/// What a box or a cell shows once the user leaves it: the entry as it counts.
+/// Whether a box holds an amount, which is bounded as every amount is; the others count subjects and hours.
+bool CasellaDiImporto(const QString &campo);
+/// What a box or a cell shows once the user leaves it: the entry as it counts. A cell's throws for one that is not a
+/// number.
 QString CasellaMostrata(const QString &campo, const QString &testo);
 /// A stored value as its box shows it when loaded: plain, and as it counts.
 QString CasellaCaricata(const QString &campo, double valore);

@@ -151,7 +151,7 @@ void Sezione4Form::RegistraTutto()
     Database &archivio = m_stato.Archivio();
     Transaction transazione(archivio);
     LeggiProgetto(archivio, m_stato.IdProgetto); // throws when it has vanished
-    RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, m_vista.scheda());
+    RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, m_vista.Verificata());
     RegistraAllegati(archivio, m_stato.IdProgetto, m_paginaTotale.Allegati());
     transazione.commit();
 }

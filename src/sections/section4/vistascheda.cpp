@@ -1,9 +1,9 @@
 #include "sections/section4/vistascheda.h"
 
 #include "frame/valori.h"
-#include "platform/controls/events.h"
 #include "platform/controls/textbox.h"
 #include "platform/system/error.h"
+#include "sections/form/fieldmap.h"
 #include "sections/form/layout.h"
 #include "sections/section4/grigliacosti.h"
 
@@ -14,13 +14,6 @@ using namespace form;
 namespace {
 
 constexpr QColor viola(128, 0, 128);
-
-/// Once the event is over: a cell is also committed in the middle of a click elsewhere, which a box would cut in two.
-void Segnala(QWidget *controllo, const Error &errore)
-{
-    QMetaObject::invokeMethod(
-        controllo, [=] { guarded(controllo, [&] { throw errore; }); }, Qt::QueuedConnection);
-}
 
 } // namespace
 
@@ -38,9 +31,12 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
 {
     auto *casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    casella->setShownForm([campo](const QString &testo) { return CasellaMostrata(campo, testo); });
-    connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(casella, campo); });
-    m_caselle[campo] = casella;
+    casella->setShownForm([=, this](const QString &testo) {
+        ConCasella(campo, testo);
+        return CasellaMostrata(campo, testo);
+    });
+    connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(campo); });
+    m_caselle[campo] = {casella, etichetta};
     return Item(casella, etichetta).roomFor(ImportoPiuLungo());
 }
 
@@ -68,23 +64,44 @@ void VistaScheda::Mostra(const QString &descrizione, const SchedaCosti &scheda)
     for (Label *striscia : m_intestazioni)
         striscia->setText(descrizione);
     for (const auto &[campo, casella] : m_caselle)
-        casella->setText(scheda.caselle.at(campo));
+        casella.casella->setText(scheda.caselle.at(campo));
     for (const auto &[griglia, tabella] : m_griglie)
         tabella->Mostra(scheda[griglia]);
 }
 
-// An entry that cannot be added up is taken back, so that the sheet on show can always be saved.
-void VistaScheda::CambiaCasella(TextBox *casella, const QString &campo)
+const SchedaCosti &VistaScheda::Verificata()
 {
-    if (casella->text() == m_scheda.caselle.at(campo))
+    for (const auto &[campo, casella] : m_caselle) {
+        if (const QString testo = casella.casella->text(); testo != m_scheda.caselle.at(campo))
+            Adotta(ConCasella(campo, testo));
+    }
+    return m_scheda;
+}
+
+SchedaCosti VistaScheda::ConCasella(const QString &campo, const QString &testo) const
+{
+    const auto &[casella, etichetta] = m_caselle.at(campo);
+    typedNumber(casella, etichetta, testo, CasellaDiImporto(campo) ? Typed::Amount : Typed::Number);
+    SchedaCosti scheda = m_scheda;
+    scheda.caselle.at(campo) = testo;
+    try {
+        CalcolaTotali(scheda);
+    } catch (const Error &errore) {
+        throw entryError(casella, etichetta, errore.description());
+    }
+    return scheda;
+}
+
+// What cannot be counted stays as typed in its box, and out of the sheet, for the box or the save to refuse.
+void VistaScheda::CambiaCasella(const QString &campo)
+{
+    const QString testo = m_caselle.at(campo).casella->text();
+    if (testo == m_scheda.caselle.at(campo))
         return;
     try {
-        SchedaCosti scheda = m_scheda;
-        scheda.caselle.at(campo) = casella->text();
-        Adotta(std::move(scheda));
-    } catch (const Error &errore) {
-        casella->setText(m_scheda.caselle.at(campo));
-        Segnala(casella, errore);
+        Adotta(ConCasella(campo, testo));
+    } catch (const Error &) {
+        // Said when the user leaves the box, or saves.
     }
 }
 
@@ -97,8 +114,9 @@ void VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
         Adotta(std::move(scheda));
         tabella->Conferma(riga, m_scheda[griglia][riga].last());
     } catch (const Error &errore) {
+        const QString digitata = tabella->rows()[riga][colonna];
         tabella->setCell(riga, colonna, m_scheda[griglia].value(riga).value(colonna));
-        Segnala(tabella, errore);
+        tabella->refuse(riga, colonna, digitata, errore.description());
     }
 }
 

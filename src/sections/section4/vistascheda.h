@@ -20,16 +20,25 @@ public:
 
     /// Throws, with nothing changed, when the sheet cannot be added up.
     void Mostra(const QString &descrizione, const SchedaCosti &scheda);
-    const SchedaCosti &scheda() const { return m_scheda; }
+    /// The sheet as the boxes hold it, for a save. Throws an EntryError for a box that it cannot count.
+    const SchedaCosti &Verificata();
 
 private:
-    void CambiaCasella(TextBox *casella, const QString &campo);
+    struct CasellaScheda
+    {
+        TextBox *casella;
+        QString etichetta;
+    };
+
+    /// The sheet with this entry in its box. Throws an EntryError, which names the box, for one that it cannot count.
+    SchedaCosti ConCasella(const QString &campo, const QString &testo) const;
+    void CambiaCasella(const QString &campo);
     void CambiaCella(Griglia griglia, int riga, int colonna);
     void Adotta(SchedaCosti scheda);
 
     SchedaCosti m_scheda;
     std::vector<Label *> m_intestazioni;
-    std::map<QString, TextBox *> m_caselle;
+    std::map<QString, CasellaScheda> m_caselle;
     std::map<Griglia, GrigliaCosti *> m_griglie;
     std::vector<std::pair<TextBox *, Totale>> m_somme;
 };

@@ -110,7 +110,11 @@ TYPED_TEST(AnyBox, ALimitCountsCharactersAsTheUserSeesThemAndKeepsNoPieceOfOne)
     const QString accented = QString::fromUtf8("e\u0301");
     const std::vector<std::tuple<QString, QString, QString>> cases = {{"ABC", face, "ABC" + face},
         {"ABCD", face, "ABCD"}, {"AB", family + accented + "x", "AB" + family + accented},
-        {"ABC", face + face, "ABC" + face}, {"", QString("e") + QChar(0) + accented + "xyz", "e" + accented + "xy"}};
+        {"ABC", face + face, "ABC" + face}, {"", QString("e") + QChar(0) + accented + "xyz", "e" + accented + "xy"},
+        // A letter takes a few marks as one character, but a tower of them counts a character for each further one.
+        {"ABC", QString::fromUtf8("e\u0323\u0302"), QString::fromUtf8("ABCe\u0323\u0302")},
+        {"", 'e' + QString(500, QChar(0x301)), 'e' + QString(6, QChar(0x301))},
+        {"AB", 'e' + QString(500, QChar(0x301)) + 'x', "ABe" + QString(4, QChar(0x301))}};
     for (const auto &[typed, pasted, kept] : cases) {
         TypeParam box("box", 4);
         QTest::keyClicks(&box, typed);

@@ -4,9 +4,11 @@
 #include "platform/system/error.h"
 #include "support/velmoratest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace velmora::test {
@@ -49,7 +51,12 @@ public:
         (new QVBoxLayout(hiddenPage))->addWidget(named<QCheckBox>("hidden"));
         auto *controls = new QVBoxLayout(shownPage);
         controls->addWidget(named<QLineEdit>("first"));
-        auto *grid = new Grid("grid", {{"Text"}, {"More"}});
+        const auto digits = [](const QString &text) {
+            if (!QRegularExpression("^\\d*$").match(text).hasMatch())
+                throw Error("Solo cifre.");
+            return text;
+        };
+        auto *grid = new Grid("grid", {{.header = "Text", .shownForm = digits}, {"More"}});
         grid->appendRow();
         controls->addWidget(grid);
         controls->addWidget(named<QLineEdit>("last"));
@@ -244,6 +251,33 @@ TEST_F(ChildWindows, AWindowThatComesBackGivesTheKeysToTheControlThatHadThemOrEl
     click(behind()->findChild<QWidget *>("last"));
     EXPECT_EQ(currentWindow(), "D");
     EXPECT_EQ(focusedControl(), "last");
+}
+
+// The keys stay where the entry is to be mended, and the user is told once.
+TEST_F(ChildWindows, ACellThatRefusesItsEntryKeepsItsWindowInFrontWhicheverWayTheUserTurns)
+{
+    m_workspace.define("D", [] { return new Desk; });
+    m_workspace.open("D");
+    for (const char *name : {"B", "D"}) {
+        frameOf(name)->showNormal();
+        frameOf(name)->setGeometry(std::string_view(name) == "B" ? 300 : 0, 0, 300, 300);
+    }
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Ctrl+F6", [this] { press(Qt::Key_F6, Qt::ControlModifier); }},
+        {"click behind", [this] { click(m_workspace.findChild<QWidget *>("B")); }},
+    };
+    for (const auto &[way, turn] : ways) {
+        SCOPED_TRACE(way);
+        clickCell("grid", 0, 0);
+        type("12a");
+        expectMessage("Text\nSolo cifre.");
+        turn();
+        EXPECT_EQ(currentWindow(), "D");
+        const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        EXPECT_EQ(editor ? editor->selectedText() : QString(), "12a");
+        type("12\n");
+        EXPECT_EQ(cells("grid").first(), "12|");
+    }
 }
 
 } // namespace

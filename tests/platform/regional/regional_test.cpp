@@ -16,7 +16,13 @@ TEST(Regional, NumbersAreReadWithTheRegionalSeparators)
         {"it_IT", "1,5E+20", 1.5e20}, {"it_IT", "12.50", none}, {"it_IT", "0.500", none}, {"it_IT", "1,2,3", none},
         {"it_IT", "", none}, {"it_IT", ",", none}, {"it_IT", "--1", none}, {"it_IT", "12 a", none},
         {"it_IT", "inf", none}, {"it_IT", "nan", none}, {"it_IT", "1e999", none}, {"it_IT", "1-2", none},
-        {"en_US", "1,234.5", 1234.5}, {"en_US", "2,5", none}, {"C", "1,234.5", 1234.5}};
+        {"en_US", "1,234.5", 1234.5}, {"en_US", "2,5", none}, {"C", "1,234.5", 1234.5},
+        // The signs that keyboards type for those that the settings write, and groups that are not in threes.
+        {"de_CH", "125'000.50", 125000.5}, {"de_CH", "125\u2019000.50", 125000.5}, {"de_CH", "1'2'3", none},
+        {"de_CH", "125.000,50", none}, {"it_CH", "-1'234'567.25", -1234567.25}, {"fr_CH", "125 000,50", 125000.5},
+        {"fr_CH", "125\u00a0000,50", 125000.5}, {"fr_CH", "125\u202f000,50", 125000.5}, {"fr_CH", "12 50", none},
+        {"en_IN", "1,25,000.50", 125000.5}, {"en_IN", "125,000.50", 125000.5}, {"en_IN", "12,50,00,000", 125000000},
+        {"en_IN", "1,2,5000", none}, {"en_US", "1,25,000.50", none}, {"it_IT", "1'234,5", none}};
     for (const auto &[locale, text, number] : cases) {
         const RegionalSettings settings(locale);
         EXPECT_EQ(parseNumber(QString(text)), number) << locale << ' ' << text;
@@ -34,7 +40,8 @@ TEST(Regional, AStoredAmountIsReadWhateverSettingsWroteIt)
         // Not as the program writes amounts: read under today's settings.
         {"it_IT", "1.234", 1234}, {"en_US", "1,234", 1234}, {"en_US", "1.23.456,00", none},
         {"it_IT", "1.2345,00", none}, {"it_IT", ".234,56", none}, {"it_IT", "1,234,56", none}, {"it_IT", "12,5", 12.5},
-        {"en_US", "12,5", none}, {"it_IT", "abc", none}, {"it_IT", "", none}};
+        {"en_US", "12,5", none}, {"it_IT", "abc", none}, {"it_IT", "", none}, {"it_IT", "1,25,000.50", 125000.5},
+        {"en_US", "-12,34,56,789.00", -123456789}};
     for (const auto &[locale, text, number] : cases) {
         const RegionalSettings settings(locale);
         EXPECT_EQ(parseStoredNumber(QString(text)), number) << locale << ' ' << text;
@@ -50,7 +57,10 @@ TEST(Regional, PicturesRoundHalfAwayFromZeroOnTheDecimalValue)
         {"it_IT", 1e-9, "#,##0.#0", "0,00"}, {"it_IT", 1e18, "#,##0.#0", "1.000.000.000.000.000.000,00"},
         {"it_IT", 0.5, "#,###.##", ",5"}, {"it_IT", 0, "#,###", ""}, {"it_IT", 1200.5, "#,###", "1.201"},
         {"it_IT", 0, "#,##0", "0"}, {"it_IT", 1234.5, "#0.#0", "1234,50"}, {"en_US", 1234.5, "#,##0.#0", "1,234.50"},
-        {"C", 1234.5, "#,##0.#0", "1,234.50"}};
+        {"C", 1234.5, "#,##0.#0", "1,234.50"}, {"en_IN", 123456789.5, "#,##0.#0", "12,34,56,789.50"},
+        {"en_IN", 1234.5, "#,##0.#0", "1,234.50"}, {"de_CH", 1234567.5, "#,##0.#0", "1\u2019234\u2019567.50"},
+        {"fr_CH", 1234.5, "#,##0.#0", "1\u202f234,50"}, {"es_ES", 1234.5, "#,##0.#0", "1234,50"},
+        {"es_ES", 12345.5, "#,##0.#0", "12.345,50"}};
     for (const auto &[locale, number, picture, text] : cases) {
         const RegionalSettings settings(locale);
         EXPECT_EQ(formatNumber(number, picture), text) << locale << ' ' << picture;

@@ -195,6 +195,31 @@ TEST_F(Committenti, EveryFieldReachesItsColumnAndComesBack)
     boxes.expectShown();
 }
 
+TEST_F(Committenti, AnAmountOverTheLargestIsNeverStoredWhicheverBoxTakesIt)
+{
+    add("Alfa");
+    const QString tooLarge = "L'importo è troppo grande: al massimo 999.999.999.999,99.";
+    enter("Text4(5)", "1000000000000");
+    expectMessage(tooLarge);
+    type("\t");
+    EXPECT_EQ(focusedControl(), "Text4(5)");
+    EXPECT_EQ(text("Text4(5)"), "1000000000000");
+    type("7\t");
+    add("Beta"); // which saves the company on show
+    choose("List3", 0);
+
+    // Left for another window, the box lets go, and the save refuses it: the window stays, and so does the entry.
+    enter("Text4(8)", "1000000000000");
+    expectMessage(tooLarge);
+    menu("Sezione1");
+    EXPECT_EQ(currentWindow(), "Sezione2Form");
+    EXPECT_EQ(text("Text4(8)"), "1000000000000");
+    expectMessage(
+        tooLarge + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?", QMessageBox::Yes);
+    restart();
+    EXPECT_EQ(row("SELECT VFA1, FPA1 FROM Committenti WHERE Denominazione = 'Alfa'"), "7,00|0,00");
+}
+
 TEST_F(Committenti, ANameMustBeNewAndEachCompanyKeepsItsOwnData)
 {
     EXPECT_FALSE(isEnabled("SSTab1"));

@@ -99,11 +99,9 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
         const char *box, *typed, *shown, *column, *stored;
     };
     const std::vector<Case> cases = {
-        {"Text1(17)", "0125.000", "0,00", "CostoProgetto", "0.0"},
         {"Text1(17)", "124.843", "124.843,00", "CostoProgetto", "124843.0"},
-        {"Text1(18)", "12.50", "0", "ProgettoMesi", "0.0"},
+        {"Text1(17)", "", "0,00", "CostoProgetto", "0.0"},
         {"Text1(18)", "1.234,5", "1234,5", "ProgettoMesi", "1234.5"},
-        {"Combo4", "150 ore", "0", "Priorita", "0.0"},
         {"Combo4", "3,0", "3", "Priorita", "3.0"},
     };
     for (const auto &[box, typed, shown, column, stored] : cases) {
@@ -111,6 +109,35 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
         enter(box, typed);
         type("\t");
         EXPECT_EQ(text(box), shown) << typed;
+        back();
+        EXPECT_EQ(row(QString("SELECT %1 FROM Principale JOIN Secondario USING (Id)").arg(column)), stored) << typed;
+    }
+}
+
+// Where 0 would be stored unseen, the box says which entry it cannot read and takes it back to be mended.
+TEST_F(Sezione1, AnEntryThatIsNoNumberIsRefusedAtOnceAndMendedInPlace)
+{
+    struct Case
+    {
+        const char *box, *typed, *message, *mended, *column, *stored;
+    };
+    const std::vector<Case> cases = {
+        {"Text1(17)", "0125.000",
+            "Costo Complessivo del Progetto\n\"0125.000\" non è un importo: si scrive ad esempio 1.234,50.", "125000",
+            "CostoProgetto", "125000.0"},
+        {"Text1(18)", "12.50", "\"12.50\" non è un numero", "12,50", "ProgettoMesi", "12.5"},
+        {"Combo4", "150 ore", "Priorità\n\"150 ore\" non è un numero", "150", "Priorita", "150.0"},
+        {"Text1(2)", "1000000000000", "L'importo è troppo grande", "-999999999999,99", "Cofinanziamento",
+            "-999999999999.99"},
+    };
+    for (const auto &[box, typed, message, mended, column, stored] : cases) {
+        openProject(1);
+        enter(box, typed);
+        expectMessage(message);
+        click("Text1(0)");
+        EXPECT_EQ(focusedControl(), box) << typed;
+        EXPECT_EQ(text(box), typed);
+        type(QString(mended) + "\t"); // over the selected entry
         back();
         EXPECT_EQ(row(QString("SELECT %1 FROM Principale JOIN Secondario USING (Id)").arg(column)), stored) << typed;
     }
@@ -133,7 +160,7 @@ TEST_F(Sezione1, TheFundingSplitFollowsEveryKeystroke)
     openProject(1);
     const std::vector<std::array<const char *, 3>> cases = {
         {"1000", "200", "20,00|800,|560,|168,|72,"},
-        {"10.000,5", "abc", "0,00|10.000,5|7.000,35|2.100,11|900,05"},
+        {"10.000,5", "0", "0,00|10.000,5|7.000,35|2.100,11|900,05"},
         {"", "100", "0,00|-100,|-70,|-21,|-9,"},
         {"100", "150", "150,00|-50,|-35,|-10,5|-4,5"},
         {"100", "-100", "0,00|200,|140,|42,|18,"},

@@ -209,12 +209,15 @@ TEST_F(Sezione2, EveryFieldReachesItsColumnAndComesBack)
 TEST_F(Sezione2, APageTurnShowsWhatWasStored)
 {
     open();
-    enter("Text1(27)", "abc");
     enter("Text1(15)", "31/02/1970");
+    enter("Text1(27)", "abc");
+    expectMessage("\"abc\" non è un numero");
+    forward(); // held on the page, with the entry selected
+    type("1965");
     forward();
     enter("Text1(30)", "1.500");
     forward();
-    EXPECT_EQ(text("Text1(27)") + ' ' + text("Text1(15)") + ' ' + text("Text1(30)"), "0 01/01/1900 1500");
+    EXPECT_EQ(text("Text1(27)") + ' ' + text("Text1(15)") + ' ' + text("Text1(30)"), "1965 01/01/1900 1500");
 }
 
 TEST_F(Sezione2, PagingWithTheSpaceBarTypesNothing)

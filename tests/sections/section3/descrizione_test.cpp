@@ -103,6 +103,8 @@ TEST_F(Descrizione, OnlyTheLimitedBoxesCutWhatIsPasted)
         enter(box, "");
         press(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(text(box).size(), length) << qPrintable(box);
+        if (box == u"Text1(15)") // a number box, which would refuse the words once left
+            enter(box, "");
     }
     restart();
     openAt(0);
@@ -132,7 +134,7 @@ TEST_F(Descrizione, TheTotalsRoundEachBoxToEvenAndDoNotOverflow)
     openNewAt(7);
     EXPECT_EQ(text("Text2"), "0");
     const std::array<QString, 4> cases[] = {
-        {"12,5", "13,5", "abc", "26"}, {"0,4", "0,4", "0,4", "0"}, {"9999999999", "40000", "1", "10000040000"}};
+        {"12,5", "13,5", "", "26"}, {"0,4", "0,4", "0,4", "0"}, {"9999999999", "40000", "1", "10000040000"}};
     for (const auto &[pratica, teoria, fad, total] : cases) {
         enter("Text1(35)", pratica);
         enter("Text1(36)", teoria);

@@ -2,6 +2,9 @@
 
 #include "support/boxes.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 namespace velmora::test {
 namespace {
 
@@ -266,7 +269,7 @@ TEST_F(Moduli, TheTotalsFollowTheHoursAndTheOverallOneIsStored)
 {
     const auto totals = [&] { return QStringList{text("Text12"), text("Text10"), text("Text6")}; };
     EXPECT_THAT(totals(), ElementsAre("38", "62", "100"));
-    enter("Text1(50)", "10\t2,5\tabc\t4\t0\t0");
+    enter("Text1(50)", "10\t2,5\t0\t4\t0\t0");
     EXPECT_THAT(totals(), ElementsAre("12,5", "4", "16,5"));
     click("Command7");
     EXPECT_EQ(stored("FAD, Stage, DurataComplessiva"), "2.5|0.0|16.5");
@@ -332,8 +335,8 @@ TEST_F(Moduli, OnlyTheEquipmentLineWithoutANameIsLeftOut)
 TEST_F(Moduli, AnEquipmentCellShowsOnceLeftTheNumberThatIsStored)
 {
     showEquipment();
-    enterCell(grid, 0, 1, "1.5");
-    enterCell(grid, 0, 2, "150 ore");
+    enterCell(grid, 0, 1, "0,0");
+    enterCell(grid, 0, 2, "-0");
     enterCell(grid, 1, 1, "2,5");
     enterCell(grid, 1, 2, "1.000");
     EXPECT_THAT(cells(grid),
@@ -341,6 +344,21 @@ TEST_F(Moduli, AnEquipmentCellShowsOnceLeftTheNumberThatIsStored)
             "Multimetro digitale|2,5|1000|Proprietà", "|||"));
     click("Command7");
     EXPECT_THAT(equipment("Quantita, Tempo"), ElementsAre("0.0|0.0", "2.5|1000.0"));
+}
+
+TEST_F(Moduli, AnEquipmentCellThatRefusesItsEntryKeepsTheModuleInTheEditor)
+{
+    showEquipment();
+    clickCell(grid, 0, 1);
+    type("12 pezzi");
+    expectMessage("Quantità\n\"12 pezzi\" non è un numero");
+    choose("List1", 0);
+    EXPECT_EQ(text("List1"), "B1 - Automazione delle linee di confezionamento");
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    EXPECT_EQ(editor ? editor->selectedText() : QString(), "12 pezzi");
+    type("12\n");
+    click("Command7");
+    EXPECT_THAT(equipment("Quantita"), ElementsAre("12.0", "8.0"));
 }
 
 // Sections 1 to 3 open: the keys come back to the grid that was being edited, and not to a box of a hidden page, where

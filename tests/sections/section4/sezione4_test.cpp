@@ -6,6 +6,7 @@
 #include "platform/richtext/rtfreader.h"
 #include "support/tidiness.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -163,6 +164,43 @@ TEST_F(Sezione4, ACellStillBeingEditedIsSavedWhateverEndsTheWork)
     }
 }
 
+TEST_F(Sezione4, ACellThatRefusesItsEntryHoldsTheWindowWhateverEndsTheWork)
+{
+    fillAction();
+    constexpr auto refused = "\"150 ore\" non è un numero";
+    struct Way
+    {
+        const char *name;
+        std::function<void()> leave;
+        bool asks; // whether the window is closing, so that the user may still let the entry go
+    };
+    const std::vector<Way> ways = {
+        {"arrow", [&] { forward(); }, false},
+        {"menu", [&] { menu("Sezione1"); }, false},
+        {"print", [&] { menu("Stampa"); }, true},
+        {"window closed", [&] { mainWindow().workspace().current()->close(); }, true},
+        {"program closed", [&] { EXPECT_FALSE(mainWindow().close()); }, true},
+    };
+    for (int amount = 10; const auto &[name, leave, asks] : ways) {
+        menu("Sezione4");
+        openAction();
+        clickCell("VSFlexGrid2(0)", 0, 0);
+        type("150 ore");
+        expectMessage(refused, asks ? QMessageBox::No : QMessageBox::Ok);
+        leave();
+        settle();
+        EXPECT_EQ(currentWindow(), "Sezione4Form") << name;
+        EXPECT_TRUE(onPage(1)) << name;
+        EXPECT_EQ(storedTotal().toDouble(), amount == 10 ? 124 : 100 + amount * 12) << name;
+        // The cell is open again on the entry, selected, to be mended.
+        const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        EXPECT_EQ(editor ? editor->selectedText() : QString(), "150 ore") << name;
+        type(QString::number(++amount) + '\n');
+        menu("Sezione1");
+        EXPECT_EQ(storedTotal().toDouble(), 100 + amount * 12) << name;
+    }
+}
+
 TEST_F(Sezione4, NothingIsWrittenForAnActionThatDoesNotExist)
 {
     const QString before = row("SELECT * FROM SpeseSez3") + row("SELECT TotaleGenerale FROM Secondario");
@@ -259,13 +297,8 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
     {
         const char *typed, *shown, *stored;
     };
-    // A point groups thousands only in threes; what is no number counts 0.
+    // A point groups thousands only in threes.
     const std::vector<Case> cases = {
-        {"0125.000", "0", "0.0"},
-        {"12.50", "0", "0.0"},
-        {"0.5", "0", "0.0"},
-        {"7.50", "0", "0.0"},
-        {"150 ore", "0", "0.0"},
         {"", "0", "0.0"},
         {"124.843", "124843", "124843.0"},
         {"1.234,50", "1234,5", "1234.5"},
@@ -284,6 +317,25 @@ TEST_F(Sezione4, ABoxAndACellShowOnceLeftTheNumberThatIsStored)
             << typed;
         back();
     }
+}
+
+TEST_F(Sezione4, ABoxOrACellThatHoldsNoNumberIsRefusedAtOnceAndMendedInPlace)
+{
+    openAction();
+    enter("Text1(0)", "12.50");
+    expectMessage("Assicurazione INAIL\n\"12.50\" non è un importo");
+    clickCell("VSFlexGrid1", 0, 2);
+    EXPECT_EQ(focusedControl(), "Text1(0)");
+    type("12,5\t");
+
+    expectMessage("\"150 ore\" non è un numero");
+    enterCell("VSFlexGrid1", 0, 2, "150 ore");
+    settle();
+    EXPECT_EQ(cells("VSFlexGrid1").first().section('|', 2, 2), "0");
+    type("150\n"); // over the entry, which the cell shows again selected
+    EXPECT_EQ(cells("VSFlexGrid1").first().section('|', 2, 2), "150");
+    forward();
+    EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), "12.5|150.0");
 }
 
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)

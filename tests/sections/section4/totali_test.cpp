@@ -4,6 +4,9 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/textbox.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <random>
 
 namespace velmora::test {
@@ -107,8 +110,9 @@ TEST_F(Sezione4Totali, RandomSheetsHaveOneTotalOnScreenInTheArchiveInTheListAndW
     std::mt19937 random(4);
     const auto entry = [&random]() -> QString {
         const auto below = [&random](unsigned limit) { return QString::number(random() % limit); };
-        const QStringList entries = {"", "abc", "0", '-' + below(9), below(9) + ",5", "0,00" + below(10),
-            below(9) + ",00499999999999999", below(300) + ',' + below(10000), below(300), below(300), "1." + below(9)};
+        const QStringList entries = {"", "0", '-' + below(9), below(9) + ",5", "0,00" + below(10),
+            below(9) + ",00499999999999999", below(300) + ',' + below(10000), below(300), below(300),
+            "1.00" + below(9)};
         return entries[random() % entries.size()];
     };
 
@@ -163,7 +167,7 @@ TEST_F(Sezione4Totali, TheSelectionIsALumpSumWithoutCountsAndItsCostCountsToTheC
         // subjects, hours, cost as typed; cost once left, total
         {"", "0", "1500", "1.500,00", "1.500,00"},
         {"3", "0", "1500", "1.500,00", "0,00"},
-        {"3", "10", "abc", "0,00", "0,00"},
+        {"3", "10", "", "0,00", "0,00"},
         {"30", "10", "20,004", "20,00", "6.000,00"},
     };
     for (const auto &[subjects, hours, cost, costShown, total] : cases) {
@@ -188,25 +192,42 @@ TEST_F(Sezione4Totali, DigitsThatWouldNotComeBackDoNotCount)
     EXPECT_EQ(text("Text26"), typed);
 }
 
-TEST_F(Sezione4Totali, AnAmountTooLargeIsTakenBackWithAMessage)
+TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored)
 {
     openAction();
+    const auto editedCell = [] {
+        const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return editor ? editor->selectedText() : QString();
+    };
     enterLine("VSFlexGrid2(1)", 0, "2\t3\t4");
-    expectMessage("troppo grande");
+    expectMessage("N° Destinatari\nL'importo è troppo grande per essere calcolato.");
     enterCell("VSFlexGrid2(1)", 0, 1, "1e308");
     EXPECT_THAT(cells("VSFlexGrid2(1)"), ElementsAre("2|3|4|24,00", "|||"));
+    EXPECT_EQ(editedCell(), "1E+308");
+    type("3\n");
 
-    // Each fits, their sum does not.
-    enter("Text1(0)", "9e11");
-    expectMessage("troppo grande");
-    enter("Text1(1)", "9e11");
-    EXPECT_EQ(text("Text1(1)"), "9e1");
+    enter("Text1(0)", "10000000000000");
+    EXPECT_EQ(text("Text1(0)"), "10000000000000");
+    expectMessage("Assicurazione INAIL\nL'importo è troppo grande: al massimo 999.999.999.999,99.");
+    type("\t");
+    EXPECT_EQ(focusedControl(), "Text1(0)");
+
+    // Each fits, their sum does not. A menu command lets go of the box, and the save refuses it.
+    type("9e11\t9e11");
+    expectMessage("Assicurazione in itinere\nL'importo è troppo grande per essere calcolato.");
+    menu("Sezione1");
+    EXPECT_EQ(focusedControl(), "Text1(1)");
+    type("9e1");
 
     clickCell("VSFlexGrid2(1)", 0, 0);
     type("1e200");
-    expectMessage("troppo grande");
+    expectMessage("Importo\nL'importo è troppo grande per essere calcolato.");
     menu("Sezione1");
-    EXPECT_EQ(storedTotal(), "900000000114.0");
+    EXPECT_EQ(editedCell(), "1E+200");
+    EXPECT_EQ(storedTotal(), "NULL");
+    type("1\n");
+    menu("Sezione1");
+    EXPECT_EQ(storedTotal(), "900000000102.0");
 }
 
 } // namespace
