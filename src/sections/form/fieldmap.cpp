@@ -1,8 +1,8 @@
 #include "sections/form/fieldmap.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/system/error.h"
 
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <memory>
@@ -12,9 +12,7 @@ namespace velmora::form {
 
 EntryError entryError(QWidget *box, const QString &label, const QString &description)
 {
-    // A label's dot leaders are no part of the name.
-    static const QRegularExpression leaders(R"((?:\s*\.){3,}\s*$)");
-    const QString name = QString(box->accessibleName().isEmpty() ? label : box->accessibleName()).remove(leaders);
+    const QString name = spoken(box->accessibleName().isEmpty() ? label : box->accessibleName());
     return EntryError(box, name.isEmpty() ? description : name + '\n' + description);
 }
 
