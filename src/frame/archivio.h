@@ -7,8 +7,9 @@ namespace velmora {
 inline constexpr auto SelezionareUnArchivio = "Selezionare un Archivio (Es. Formulario.Mdb)";
 
 /// Opens PercorsoDB for all windows, with no project chosen, and remembers it for the next run. A file that is no
-/// archive is refused and leaves the previous one open; after one that lacks a table, none is open.
-void ApriArchivio(Stato &stato);
+/// archive, or that another copy of the program holds, is refused and leaves the previous one open; after one that
+/// lacks a table, none is open.
+void ApriArchivio(Stato &stato, Database::Use uso = Database::Use::Own);
 void ChiudiArchivio(Stato &stato);
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "platform/database/database.h"
 
 #include "platform/database/engine.h"
+#include "platform/database/hold.h"
 #include "platform/database/inspection.h"
 #include "platform/database/statement.h"
-#include "platform/system/filelock.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
@@ -30,10 +30,24 @@ using inspection::isLogged;
 
 namespace {
 
-/// The engine's way to the disk for a file under this hold: where the file system takes no locks, one that takes none.
-const char *diskFor(const std::shared_ptr<const FileLock> &hold)
+/// The engine's way to the disk for a file under this hold. Where the system's locks reach nobody, the engine's would
+/// not either, and only the hold's lock file keeps others out: there the engine takes none.
+const char *diskFor(const std::shared_ptr<const Hold> &hold)
 {
-    return hold && !hold->isHeld() ? "unix-none" : nullptr;
+    return hold && !hold->locksWork() ? "unix-none" : nullptr;
+}
+
+std::shared_ptr<const Hold> holdFor(const QString &path, Database::Use use)
+{
+    switch (use) {
+    case Database::Use::Visit:
+        return nullptr;
+    case Database::Use::Own:
+        return Hold::take(path);
+    case Database::Use::TakeOver:
+        return Hold::take(path, Hold::Claim::TakeOverFromAnotherMachine);
+    }
+    return nullptr;
 }
 
 QString quoted(QString name)
@@ -76,7 +90,7 @@ void sortByText(Recordset &records, int position)
 } // namespace
 
 Database::Database(const QString &path, Use use, const Acceptance &accept)
-    : m_lock(use == Use::Own ? FileLock::take(path) : nullptr)
+    : m_lock(holdFor(path, use))
     , m_connection(nullptr, sqlite3_close)
 {
     const QStringList tables = inspect(path, diskFor(m_lock));
@@ -101,8 +115,9 @@ void Database::checkWritable(const QString &path)
             SQLITE_READONLY, "cartella " + paths::shown(folder.filePath()) + ": " + files::reasonFor(EACCES));
     const Transaction lockProbe(*this);
     // Nobody else can be writing now, and the engine has played back a journal that a crash left whole. What is still
-    // there is a journal cut off before its first record, which means nothing and would lie beside the archive.
-    if (QFileInfo::exists(path + "-journal"))
+    // there is a journal cut off before its first record, which means nothing and would lie beside the archive. Where
+    // locks reach nobody that is true only under the hold's lock file: without a hold the journal stays.
+    if (m_lock && QFileInfo::exists(path + "-journal"))
         QFile::remove(path + "-journal");
 }
 
@@ -195,11 +210,12 @@ std::vector<std::vector<Value>> Database::query(const QString &sql, const std::v
 
 void Database::copy(const QString &path, const QString &target)
 {
-    const auto hold = FileLock::take(path);
+    const auto hold = Hold::take(path);
     // Reading rolls back what a crash left half done, and keeps writers out until the connection closes.
     const Connection reader = connect(path, SQLITE_OPEN_READWRITE, diskFor(hold));
-    if (sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_BUSY)
-        refuse(SQLITE_BUSY);
+    if (const int code = sqlite3_exec(reader.get(), "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr);
+        code != SQLITE_OK)
+        refuse(reader.get(), code);
     if (!isLogged(headerOf(path))) {
         files::copy(path, target);
         return;
@@ -227,7 +243,7 @@ void Database::compact(const QString &path)
 
 void Database::remove(const QString &path)
 {
-    const auto hold = FileLock::take(path);
+    const auto hold = Hold::take(path);
     Connection user(nullptr, sqlite3_close);
     if (isDatabase(headerOf(path))) {
         // A program that reads or writes it meanwhile would go on in a file that has gone.

@@ -11,7 +11,7 @@ struct sqlite3;
 
 namespace velmora {
 
-class FileLock;
+class Hold;
 class Statement;
 
 /// A column with a value: a condition that it equal the value, or an assignment.
@@ -30,9 +30,11 @@ public:
     enum class Use {
         /// As any SQLite program: it neither sees nor takes this program's hold on a file.
         Visit,
-        /// The file is this program's while it is open: another copy of the program can neither open it nor copy,
-        /// compact or delete it meanwhile.
+        /// The file is this program's while it is open: another copy of the program, at this desk or another, can
+        /// neither open it nor copy, compact or delete it meanwhile (see Hold).
         Own,
+        /// As Own, and the lock of another machine is taken over: the user has said that it is a crash's.
+        TakeOver,
     };
     /// What a file must hold to be opened: it throws to refuse one, before anything could have been written to it.
     using Acceptance = std::function<void(const QStringList &tableNames)>;
@@ -62,8 +64,8 @@ public:
     void execute(const QString &sql, const std::vector<Value> &parameters = {});
     std::vector<std::vector<Value>> query(const QString &sql, const std::vector<Value> &parameters = {});
 
-    /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file,
-    /// or another program is in the middle of writing it.
+    /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file
+    /// (with a HeldError), or another program is in the middle of writing it.
 
     /// Copies a file, even an unsound or read-only one.
     static void copy(const QString &path, const QString &target);
@@ -81,7 +83,7 @@ private:
     std::shared_ptr<const Table> design(const QString &table);
 
     // Let go of after the connection: see FileLock.
-    std::shared_ptr<const FileLock> m_lock;
+    std::shared_ptr<const Hold> m_lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_connection;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
     QHash<QString, std::shared_ptr<const Table>> m_tables;

@@ -1,0 +1,87 @@
+#include "platform/database/hold.h"
+
+#include "platform/system/filelock.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+#include <sys/stat.h>
+
+namespace velmora {
+
+namespace {
+
+using Identity = std::pair<quint64, quint64>;
+
+/// Two holds on one file by one process would shut each other out, so the process keeps one for each file.
+std::map<Identity, std::weak_ptr<const Hold>> &holds()
+{
+    static std::map<Identity, std::weak_ptr<const Hold>> known;
+    return known;
+}
+
+QString refusalOf(const QString &path, const std::optional<Holder> &holder)
+{
+    QString text = "L'archivio " + QFileInfo(path).fileName() + " è in uso in un'altra copia di Velmora";
+    if (holder)
+        text += ' ' + holder->where();
+    return text + ": chiuderla e riprovare";
+}
+
+} // namespace
+
+HeldError::HeldError(const QString &path, const std::optional<Holder> &holder)
+    : Error(refusalOf(path, holder))
+    , m_holder(holder)
+{}
+
+std::shared_ptr<const Hold> Hold::take(const QString &path, Claim claim)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return nullptr;
+    const Identity identity(status.st_dev, status.st_ino);
+    if (std::shared_ptr<const Hold> held = holds()[identity].lock())
+        return held;
+
+    auto lockFile = std::make_unique<LockFile>(path);
+    const std::optional<Holder> before = lockFile->holder();
+    std::unique_ptr<const FileLock> byteLock;
+    try {
+        byteLock = FileLock::take(path);
+    } catch (const FileLock::Taken &) {
+        throw HeldError(path, before);
+    }
+    if (before) {
+        // On this machine, a holder that has let go of the byte lock is gone, whatever became of its process number.
+        const bool gone = before->onThisMachine && byteLock && byteLock->isHeld();
+        if (gone || (!before->onThisMachine && claim == Claim::TakeOverFromAnotherMachine))
+            lockFile->removeLeftBehind();
+    }
+    if (!lockFile->take())
+        throw HeldError(path, lockFile->holder());
+
+    std::shared_ptr<const Hold> held(new Hold(std::move(byteLock), std::move(lockFile), identity));
+    holds()[identity] = held;
+    return held;
+}
+
+Hold::Hold(std::unique_ptr<const FileLock> byteLock, std::unique_ptr<LockFile> lockFile, Identity identity)
+    : m_byteLock(std::move(byteLock))
+    , m_lockFile(std::move(lockFile))
+    , m_identity(identity)
+{}
+
+Hold::~Hold()
+{
+    holds().erase(m_identity);
+}
+
+bool Hold::locksWork() const
+{
+    return !m_byteLock || m_byteLock->isHeld();
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLockFile>
+
+#include <optional>
+
+namespace velmora {
+
+/// Who holds a file, as the lock file beside it tells.
+struct Holder
+{
+    /// The machine's name; empty when the lock file cannot be read.
+    QString host;
+    bool onThisMachine = false;
+    qint64 process = 0;
+    /// Empty when it cannot be told.
+    QString user;
+    QDateTime since;
+
+    /// Where and since when, as the program says it: "sul computer ufficio-2 dal 03/01/2027 alle 09:15 (utente
+    /// mario)".
+    QString where() const;
+};
+
+/// A small file beside another, made at once and whole, that says which process of which machine holds that file,
+/// since when and by whom. Every share that can make files carries it, whatever it does with locks; it goes when it is
+/// let go of, and a process that was killed leaves it behind.
+class LockFile
+{
+public:
+    /// Hidden beside the file, so that no list of the folder shows it as a file of its own.
+    static QString pathFor(const QString &path);
+
+    explicit LockFile(const QString &path);
+    ~LockFile();
+    Q_DISABLE_COPY_MOVE(LockFile)
+
+    /// Who holds the file now, if anybody does.
+    std::optional<Holder> holder() const;
+
+    /// Makes the lock file; false when there is one that is not a dead process's of this machine. Where no file can
+    /// be made beside, it makes none and holds nothing: whoever writes there next will fail and say why.
+    bool take();
+    /// Removes the lock file that another process left, whoever it was.
+    void removeLeftBehind();
+
+private:
+    QLockFile m_file;
+};
+
+} // namespace velmora
