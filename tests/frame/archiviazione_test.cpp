@@ -6,30 +6,12 @@
 #include <QApplication>
 #include <QDir>
 
-#include <sqlite3.h>
-
 namespace velmora::test {
 namespace {
 
 using Archiviazione = ArchivioTest;
 
 constexpr auto ChooseAnArchive = "Selezionare un Archivio (Es. Formulario.Mdb)";
-
-/// What a program that still has the file open leaves on the disk after these statements: the content of the file and
-/// of each companion, by its suffix ("" for the file itself).
-std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
-{
-    sqlite3 *writer = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &writer);
-    sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
-    std::map<QString, QByteArray> content;
-    for (const QString &companion : companions)
-        content[companion] = files::read(path + companion);
-    sqlite3_close(writer);
-    for (const QString &companion : companions)
-        files::write(path + companion, content[companion]);
-    return content;
-}
 
 TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
 {
@@ -219,13 +201,22 @@ TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
         QProcessEnvironment::systemEnvironment());
     waitUntil("a commit", [&] { return row("SELECT count(*) FROM Accanto") == "3"; });
 
+    // Beside a journal the archive opens now and then, between two commits: there the openings go on until one has.
+    // A program that keeps a log open never lets the archive go back to a journal, so it is never opened beside one.
+    const bool opensBetweenCommits = QString(GetParam()) == "DELETE";
     QStringList refusals;
+    int opened = 0;
     onOtherDialogs([&](QDialog &dialog) { refusals << static_cast<QMessageBox &>(dialog).text(); });
     inArchiveWindow([&] {
-        for (int opening = 0; opening < 40; ++opening)
+        for (int opening = 0; opening < 40 || (opensBetweenCommits && opened == 0 && opening < 400); ++opening) {
             choose("File1", 0);
+            opened += items("List1").size();
+        }
     });
     EXPECT_EQ(writer.state(), QProcess::Running) << "it wrote all along";
+    if (opensBetweenCommits) {
+        EXPECT_GT(opened, 0);
+    }
     // It may keep the archive too busy to be opened, and then the opening says so.
     for (const QString &refusal : refusals)
         EXPECT_THAT(refusal.toStdString(), testing::StartsWith("L'archivio è bloccato da un altro programma"));
@@ -250,6 +241,29 @@ TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheArchiveIsStillOpenedAndWritten)
         });
     }
     EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
+}
+
+TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheJournalOfAnotherDeskIsLeftToIt)
+{
+    addProject();
+    // Another desk is in the middle of a save, and only its lock file tells of it.
+    const std::map<QString, QByteArray> writing = leftOpen(archivePath(),
+        "PRAGMA cache_size = 1; BEGIN; UPDATE Principale SET oggetto = zeroblob(300000)", {"", "-journal"});
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    const QString question = "risulta aperto in Velmora sul computer altra-scrivania";
+    {
+        const LocklessDisk share(archiveFolder());
+        expectMessage(question, QMessageBox::No);
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+        for (const auto &[companion, content] : writing)
+            EXPECT_EQ(files::read(archivePath() + companion), content) << qPrintable(companion);
+
+        // Told that that desk has stopped, the program plays the journal back as a crash's.
+        expectMessage(question, QMessageBox::Yes);
+        inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    }
+    EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Nuovo Progetto");
+    EXPECT_FALSE(QFileInfo::exists(archivePath() + "-journal"));
 }
 
 TEST_F(Archiviazione, APathWithALineBreakIsRememberedWhole)

@@ -149,6 +149,11 @@ TEST_F(FailedWrite, BackupAndCompactionLeaveNoPartialFileAndSayWhy)
     expectMaintenanceStopped<FailingDisk>("spazio su disco esaurito", archiveFolder(), ENOSPC);
 }
 
+TEST_F(FailedWrite, ALockThatFailsIsReportedAsItIsAndNothingIsCopied)
+{
+    expectMaintenanceStopped<LocklessDisk>("Impossibile leggere o scrivere l'archivio", archiveFolder(), EIO);
+}
+
 TEST_F(FailedWrite, AnArchiveThatAnotherProgramHasHalfWrittenIsNeitherCopiedNorCompacted)
 {
     expectMaintenanceStopped<OtherProgram>("L'archivio è bloccato", archivePath(),

@@ -17,6 +17,7 @@ namespace {
 QByteArray failingFolder;
 int failure = 0;
 QByteArray locklessFolder;
+int lockFailure = 0;
 
 bool isIn(const QByteArray &folder, int descriptor)
 {
@@ -42,7 +43,7 @@ int locklessFcntl(const char *name, int descriptor, int command, void *argument)
     using Fcntl = int (*)(int, int, ...);
     const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name));
     if (!locklessFolder.isEmpty() && isLock(command) && isIn(locklessFolder, descriptor)) {
-        errno = ENOLCK;
+        errno = lockFailure;
         return -1;
     }
     return real(descriptor, command, argument);
@@ -75,9 +76,10 @@ FailingDisk::~FailingDisk()
     disk->xSetSystemCall(disk, "pwrite64", nullptr);
 }
 
-LocklessDisk::LocklessDisk(const QString &folder)
+LocklessDisk::LocklessDisk(const QString &folder, int systemError)
 {
     locklessFolder = folder.toLocal8Bit();
+    lockFailure = systemError;
 }
 
 LocklessDisk::~LocklessDisk()

@@ -10,6 +10,20 @@
 
 namespace velmora::test {
 
+std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
+{
+    sqlite3 *writer = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &writer);
+    sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
+    std::map<QString, QByteArray> content;
+    for (const QString &companion : companions)
+        content[companion] = files::read(path + companion);
+    sqlite3_close(writer);
+    for (const QString &companion : companions)
+        files::write(path + companion, content[companion]);
+    return content;
+}
+
 Sandbox::Sandbox()
 {
     QDir().mkpath(archiveFolder());

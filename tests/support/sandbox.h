@@ -4,7 +4,13 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace velmora::test {
+
+/// What a program that still has the file open leaves on the disk after these statements: the content of the file and
+/// of each companion, by its suffix ("" for the file itself). Left so, it is what a crash of that program leaves.
+std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions);
 
 /// A temporary home folder with the blank archive at the default path, and a copy of the program's folder.
 class Sandbox

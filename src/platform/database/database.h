@@ -67,7 +67,7 @@ public:
     /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file
     /// (with a HeldError), or another program is in the middle of writing it.
 
-    /// Copies a file, even an unsound or read-only one.
+    /// Copies a file, even a read-only one, or one that is unsound beyond what the engine reads to begin.
     static void copy(const QString &path, const QString &target);
     /// Rewrites a file without its free space. Nobody else can write meanwhile, and an interruption leaves the old
     /// content or the new one.

@@ -1,8 +1,106 @@
 #include "platform/database/databaseerror.h"
+#include "platform/system/files.h"
 #include "support/velmoratest.h"
+
+#include <QProcess>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace velmora::test {
 namespace {
+
+/// Another program opens the archive once, just after the engine in this process has read from it so many times:
+/// were nothing to stop it, it would play back a journal that it finds there.
+class LateReader
+{
+public:
+    LateReader(const QString &archive, int reads)
+    {
+        path = QFileInfo(archive).canonicalFilePath().toLocal8Bit();
+        readsLeft = reads;
+        came = false;
+        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+        realRead = reinterpret_cast<ssize_t (*)(int, void *, size_t)>(disk->xGetSystemCall(disk, "read"));
+        realPread = reinterpret_cast<ssize_t (*)(int, void *, size_t, off_t)>(disk->xGetSystemCall(disk, "pread"));
+        realPread64 =
+            reinterpret_cast<ssize_t (*)(int, void *, size_t, off64_t)>(disk->xGetSystemCall(disk, "pread64"));
+        disk->xSetSystemCall(disk, "read", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n) {
+            return after(file, realRead(file, bytes, n));
+        }));
+        if (realPread) {
+            disk->xSetSystemCall(disk, "pread",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off_t offset) {
+                    return after(file, realPread(file, bytes, n, offset));
+                }));
+        }
+        if (realPread64) {
+            disk->xSetSystemCall(disk, "pread64",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off64_t offset) {
+                    return after(file, realPread64(file, bytes, n, offset));
+                }));
+        }
+    }
+    ~LateReader()
+    {
+        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+        for (const char *call : {"read", "pread", "pread64"})
+            disk->xSetSystemCall(disk, call, nullptr);
+    }
+    Q_DISABLE_COPY_MOVE(LateReader)
+
+    /// False when the work read fewer times.
+    static inline bool came = false;
+
+private:
+    static ssize_t after(int file, ssize_t result)
+    {
+        char target[4096];
+        const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target, sizeof target);
+        if (length > 0 && QByteArray(target, int(length)) == path && readsLeft-- == 0) {
+            came = true;
+            QProcess shell;
+            shell.setStandardOutputFile(QProcess::nullDevice());
+            shell.setStandardErrorFile(QProcess::nullDevice());
+            shell.start("sqlite3", {QString::fromLocal8Bit(path), "SELECT count(*) FROM Principale"});
+            shell.waitForFinished();
+        }
+        return result;
+    }
+
+    static inline QByteArray path;
+    static inline int readsLeft = 0;
+    static inline ssize_t (*realRead)(int, void *, size_t) = nullptr;
+    static inline ssize_t (*realPread)(int, void *, size_t, off_t) = nullptr;
+    static inline ssize_t (*realPread64)(int, void *, size_t, off64_t) = nullptr;
+};
+
+TEST(Opening, AJournalThatACrashLeftIsPlayedBackByNobodyElseWhileTheArchiveIsChecked)
+{
+    const Sandbox sandbox;
+    sandbox.addProject();
+    const QStringList before = sandbox.content();
+    const QString path = sandbox.archivePath();
+    const std::map<QString, QByteArray> crash = leftOpen(
+        path, "PRAGMA cache_size = 1; BEGIN; UPDATE Principale SET oggetto = zeroblob(300000)", {"", "-journal"});
+
+    for (int reads = 0;; ++reads) {
+        SCOPED_TRACE(testing::Message() << "the other program came after " << reads << " reads");
+        for (const auto &[companion, content] : crash)
+            files::write(path + companion, content);
+        {
+            const LateReader other(path, reads);
+            try {
+                Database archive(path, Database::Use::Own);
+            } catch (const DatabaseError &refused) {
+                EXPECT_EQ(refused.number(), SQLITE_BUSY) << refused.what();
+            }
+        }
+        ASSERT_EQ(sandbox.content(), before);
+        if (!LateReader::came)
+            break;
+    }
+}
 
 class Archive : public testing::Test, public Sandbox
 {
