@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <array>
+
 namespace velmora::test {
 namespace {
 
@@ -30,14 +32,15 @@ QStringList locksOn(const QString &path)
     return locks;
 }
 
-/// Where the second copy runs: beside this one, or at another desk of the office, whose file locks on the shared
-/// archive folder reach nobody, as over many shares.
-enum class Desk { ThisOne, Another };
+/// Where the second copy runs: beside this one, on this machine but through a share whose file locks on the archive
+/// folder reach nobody (as a share mounted from this machine's own folder), or at another desk of the office, through
+/// such a share.
+enum class Desk { ThisOne, ThisOneThroughAShare, Another };
 
 /// How the program names the copy that holds the archive, as a pattern; the day is today's.
 QString holderAt(Desk desk)
 {
-    const QString machine = desk == Desk::ThisOne ? "su questo computer" : QString("sul computer ") + otherHost;
+    const QString machine = desk == Desk::Another ? QString("sul computer ") + otherHost : "su questo computer";
     return machine + " dal " + QDate::currentDate().toString("dd/MM/yyyy") + R"( alle \d\d:\d\d \(utente [^)]+\))";
 }
 
@@ -56,10 +59,11 @@ protected:
     ChildProcess &launchOther()
     {
         QProcessEnvironment environment = m_desktop.environment();
-        if (GetParam() == Desk::Another) {
+        if (GetParam() != Desk::ThisOne) {
             environment.insert("LD_PRELOAD", VELMORA_OTHER_DESK);
-            environment.insert("VELMORA_DESK_HOST", otherHost);
             environment.insert("VELMORA_DESK_FOLDER", QFileInfo(archiveFolder()).canonicalFilePath());
+            if (GetParam() == Desk::Another)
+                environment.insert("VELMORA_DESK_HOST", otherHost);
             // The sanitizers' runtime would want to be loaded before the preloaded library.
             QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
             environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
@@ -162,8 +166,14 @@ TEST_P(TwoCopies, TheOtherIsToldThatThisOneHoldsTheArchive)
     EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Mio");
 }
 
-INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoCopies, testing::Values(Desk::ThisOne, Desk::Another),
-    [](const testing::TestParamInfo<Desk> &desk) { return desk.param == Desk::ThisOne ? "ThisDesk" : "AnotherDesk"; });
+std::string nameOf(const testing::TestParamInfo<Desk> &desk)
+{
+    const std::array names = {"ThisDesk", "ThisDeskThroughAShare", "AnotherDesk"};
+    return names.at(size_t(desk.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archiviazione, TwoCopies, testing::Values(Desk::ThisOne, Desk::ThisOneThroughAShare, Desk::Another), nameOf);
 
 } // namespace
 } // namespace velmora::test

@@ -54,12 +54,10 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, Claim claim)
     } catch (const FileLock::Taken &) {
         throw HeldError(path, before);
     }
-    if (before) {
-        // On this machine, a holder that has let go of the byte lock is gone, whatever became of its process number.
-        const bool gone = before->onThisMachine && byteLock && byteLock->isHeld();
-        if (gone || (!before->onThisMachine && claim == Claim::TakeOverFromAnotherMachine))
-            lockFile->removeLeftBehind();
-    }
+    // On this machine the lock file itself tells whether its process still runs. A byte lock that is free does not:
+    // the same folder may be reached by another way, such as a share mounted from this machine, with locks of its own.
+    if (before && !before->onThisMachine && claim == Claim::TakeOverFromAnotherMachine)
+        lockFile->removeLeftBehind();
     if (!lockFile->take())
         throw HeldError(path, lockFile->holder());
 

@@ -26,8 +26,8 @@ private:
 };
 
 /// A file that is this program's while it works on it, from any desk: a lock file beside it says who holds it, and
-/// where the system's locks reach the other processes, a byte lock on it does too (see FileLock). What a crash left
-/// on this machine is taken over; what another machine left only when the caller says so.
+/// where the system's locks reach the other processes, a byte lock on it does too (see FileLock). What a process of
+/// this machine left, once it has gone, is taken over; what another machine left only when the caller says so.
 class Hold
 {
 public:
