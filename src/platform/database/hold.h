@@ -45,10 +45,10 @@ public:
     Q_DISABLE_COPY_MOVE(Hold)
 
 private:
-    Hold(std::unique_ptr<const FileLock> byteLock, std::unique_ptr<LockFile> lockFile, std::pair<quint64, quint64> id);
+    Hold(std::unique_ptr<const FileLock> byteLock, std::shared_ptr<LockFile> lockFile, std::pair<quint64, quint64> id);
 
     std::unique_ptr<const FileLock> m_byteLock;
-    std::unique_ptr<LockFile> m_lockFile;
+    std::shared_ptr<LockFile> m_lockFile;
     std::pair<quint64, quint64> m_identity;
 };
 

@@ -1,7 +1,8 @@
 #include "platform/system/filelock.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -45,10 +46,8 @@ std::unique_ptr<const FileLock> FileLock::take([[maybe_unused]] const QString &p
     if (::fcntl(descriptor, F_OFD_SETLK, &byte) != 0) {
         const int cause = errno;
         ::close(descriptor);
-        if (cause == EAGAIN || cause == EACCES) {
-            throw Taken(QString("L'archivio %1 è in uso in un'altra copia di Velmora: chiuderla e riprovare")
-                            .arg(QFileInfo(path).fileName()));
-        }
+        if (cause == EAGAIN || cause == EACCES)
+            throw Taken();
         if (cause != ENOLCK && cause != EOPNOTSUPP && cause != ENOSYS)
             return nullptr;
         descriptor = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/error.h"
+#include <QString>
 
 #include <memory>
 
@@ -20,11 +20,8 @@ public:
     static constexpr qint64 heldByte = qint64(1) << 48;
 
     /// Thrown when another process holds the file.
-    class Taken : public Error
-    {
-    public:
-        using Error::Error;
-    };
+    struct Taken
+    {};
 
     /// Takes the hold, or throws Taken. Gives nothing when the file cannot be opened for writing, and whoever opens
     /// it next says why. A process takes one hold on a file: two would shut each other out.

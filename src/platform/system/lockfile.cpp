@@ -47,7 +47,6 @@ std::optional<Holder> LockFile::holder() const
         return holder;
     // The process, the program, the machine's name and its lasting identity, one on each line.
     const QList<QByteArray> lines = content.read(4096).split('\n');
-    holder.process = lines.value(0).toLongLong();
     holder.host = QString::fromUtf8(lines.value(2));
     const QByteArray machine = lines.value(3);
     holder.onThisMachine =

@@ -13,7 +13,6 @@ struct Holder
     /// The machine's name; empty when the lock file cannot be read.
     QString host;
     bool onThisMachine = false;
-    qint64 process = 0;
     /// Empty when it cannot be told.
     QString user;
     QDateTime since;
