@@ -192,15 +192,20 @@ void ArchiviazioneForm::ImpostaDB()
     const Hourglass clessidra;
     m_stato.PercorsoDB = paths::shown(m_archivi->pathOf(m_archivi->selectedText()));
     m_progetti->clear();
-    try {
-        ApriArchivio(m_stato);
-    } catch (const HeldError &altrove) {
-        if (!altrove.mayBeTakenOver())
-            throw;
-        if (!prompts::ask(this, ApertoAltrove(m_archivi->selectedText(), *altrove.holder()),
-                "Archivio in uso su un altro computer"))
-            return;
-        ApriArchivio(m_stato, Database::Use::TakeOver);
+    // What the user says of another machine's lock holds for that one only: one made since is asked about anew.
+    std::optional<Holder> lasciato;
+    for (;;) {
+        try {
+            ApriArchivio(m_stato, lasciato ? &*lasciato : nullptr);
+            break;
+        } catch (const HeldError &altrove) {
+            if (!altrove.mayBeTakenOver())
+                throw;
+            if (!prompts::ask(this, ApertoAltrove(m_archivi->selectedText(), *altrove.holder()),
+                    "Archivio in uso su un altro computer"))
+                return;
+            lasciato = altrove.holder();
+        }
     }
     ElencaProgetti();
 }

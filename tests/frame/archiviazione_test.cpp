@@ -3,6 +3,7 @@
 #include "support/failingdisk.h"
 #include "support/hearing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 
@@ -264,6 +265,38 @@ TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheJournalOfAnotherDeskIsLeftToIt)
     }
     EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Nuovo Progetto");
     EXPECT_FALSE(QFileInfo::exists(archivePath() + "-journal"));
+}
+
+TEST_F(Archiviazione, WhatTheUserSaysOfAnotherMachinesLockHoldsForThatLockOnly)
+{
+    addProject();
+    const QString lockFile = archiveFolder() + "/.Formulario.Mdb.lock";
+    files::write(lockFile, "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    // While the question is on the screen, that desk starts again and holds the archive anew.
+    const QByteArray again = "4343\nVelmora\nterza-scrivania\nmacchina\navvio\nmario\n";
+    expectDialog("QMessageBox", [&](QDialog &dialog) {
+        auto &box = static_cast<QMessageBox &>(dialog);
+        EXPECT_THAT(
+            box.text().toStdString(), testing::HasSubstr("risulta aperto in Velmora sul computer altra-scrivania"));
+        files::write(lockFile, again);
+        box.button(QMessageBox::Yes)->click();
+    });
+    expectMessage("risulta aperto in Velmora sul computer terza-scrivania", QMessageBox::No);
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+    EXPECT_EQ(files::read(lockFile), again);
+}
+
+TEST_F(Archiviazione, AnArchiveBesideWhichNoLockFileCanBeMadeIsNotOpened)
+{
+    addProject();
+    {
+        const FailingDisk full(archiveFolder(), ENOSPC);
+        expectMessage("Impossibile creare il file .Formulario.Mdb.lock che segnala l'archivio in uso: spazio su disco "
+                      "esaurito");
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+    }
+    EXPECT_THAT(QDir(archiveFolder()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Formulario.Mdb"));
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
 }
 
 TEST_F(Archiviazione, APathWithALineBreakIsRememberedWhole)

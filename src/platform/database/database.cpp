@@ -37,19 +37,6 @@ const char *diskFor(const std::shared_ptr<const Hold> &hold)
     return hold && !hold->locksWork() ? "unix-none" : nullptr;
 }
 
-std::shared_ptr<const Hold> holdFor(const QString &path, Database::Use use)
-{
-    switch (use) {
-    case Database::Use::Visit:
-        return nullptr;
-    case Database::Use::Own:
-        return Hold::take(path);
-    case Database::Use::TakeOver:
-        return Hold::take(path, Hold::Claim::TakeOverFromAnotherMachine);
-    }
-    return nullptr;
-}
-
 QString quoted(QString name)
 {
     return '"' + name.replace('"', "\"\"") + '"';
@@ -89,8 +76,8 @@ void sortByText(Recordset &records, int position)
 
 } // namespace
 
-Database::Database(const QString &path, Use use, const Acceptance &accept)
-    : m_lock(holdFor(path, use))
+Database::Database(const QString &path, Use use, const Acceptance &accept, const Holder *leftBehind)
+    : m_lock(use == Use::Own ? Hold::take(path, leftBehind) : nullptr)
     , m_connection(nullptr, sqlite3_close)
 {
     const QStringList tables = inspect(path, diskFor(m_lock));

@@ -12,6 +12,7 @@ struct sqlite3;
 namespace velmora {
 
 class Hold;
+struct Holder;
 class Statement;
 
 /// A column with a value: a condition that it equal the value, or an assignment.
@@ -33,15 +34,15 @@ public:
         /// The file is this program's while it is open: another copy of the program, at this desk or another, can
         /// neither open it nor copy, compact or delete it meanwhile (see Hold).
         Own,
-        /// As Own, and the lock of another machine is taken over: the user has said that it is a crash's.
-        TakeOver,
     };
     /// What a file must hold to be opened: it throws to refuse one, before anything could have been written to it.
     using Acceptance = std::function<void(const QStringList &tableNames)>;
 
     /// Opens an existing file for reading and writing, once it has been checked without being changed in any way.
-    /// One that is unsound, locked, read-only or not accepted is refused, and stays as it was, with its journal.
-    explicit Database(const QString &path, Use use = Use::Visit, const Acceptance &accept = {});
+    /// One that is unsound, locked, read-only or not accepted is refused, and stays as it was, with its journal. Owned,
+    /// the lock of another machine that the user was shown and said was a crash's is taken over (see Hold::take).
+    explicit Database(
+        const QString &path, Use use = Use::Visit, const Acceptance &accept = {}, const Holder *leftBehind = nullptr);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 

@@ -44,7 +44,7 @@ HeldError::HeldError(const QString &path, const std::optional<Holder> &holder)
     , m_holder(holder)
 {}
 
-std::shared_ptr<const Hold> Hold::take(const QString &path, Claim claim)
+std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBehind)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -70,7 +70,7 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, Claim claim)
         // On this machine the lock file itself tells whether its process still runs. A byte lock that is free does
         // not: the same folder may be reached by another way, such as a share mounted from this machine, with locks of
         // its own.
-        if (before && !before->onThisMachine && claim == Claim::TakeOverFromAnotherMachine)
+        if (before && !before->onThisMachine && leftBehind && before->isSameAs(*leftBehind))
             lockFile->removeLeftBehind();
         if (!lockFile->take())
             throw HeldError(path, lockFile->holder());

@@ -31,11 +31,10 @@ private:
 class Hold
 {
 public:
-    enum class Claim { Own, TakeOverFromAnotherMachine };
-
     /// Shares the hold that this process has on the file, or takes it; throws HeldError when another copy of the
-    /// program holds it. Gives nothing when there is no such file.
-    static std::shared_ptr<const Hold> take(const QString &path, Claim claim = Claim::Own);
+    /// program holds it. Gives nothing when there is no such file. The lock file of another machine that the user was
+    /// shown, and said was a crash's, is taken over only while it is still that one: any other is refused.
+    static std::shared_ptr<const Hold> take(const QString &path, const Holder *leftBehind = nullptr);
 
     /// Whether the system's locks on the file reach every other process, the engine's own among them. Where they do
     /// not, only the lock file keeps other copies of the program out, and nothing keeps other programs out.

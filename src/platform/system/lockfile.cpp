@@ -1,10 +1,23 @@
 #include "platform/system/lockfile.h"
 
+#include "platform/system/error.h"
+#include "platform/system/files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <cerrno>
+
 namespace velmora {
+
+namespace {
+
+// The lock file's lines: the process, the program's file, the machine's name, its lasting identity and its boot.
+constexpr int hostLine = 2;
+constexpr int machineLine = 3;
+
+} // namespace
 
 QString Holder::where() const
 {
@@ -40,15 +53,15 @@ std::optional<Holder> LockFile::holder() const
         return std::nullopt;
     Holder holder;
     holder.since = file.lastModified();
-    holder.user = file.owner();
     QFile content(file.filePath());
     // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
     if (!content.open(QIODevice::ReadOnly))
         return holder;
-    // The process, the program, the machine's name and its lasting identity, one on each line.
-    const QList<QByteArray> lines = content.read(4096).split('\n');
-    holder.host = QString::fromUtf8(lines.value(2));
-    const QByteArray machine = lines.value(3);
+    holder.content = content.read(4096);
+    const QList<QByteArray> lines = holder.content.split('\n');
+    holder.host = QString::fromUtf8(lines.value(hostLine));
+    holder.user = file.owner();
+    const QByteArray machine = lines.value(machineLine);
     holder.onThisMachine =
         holder.host == QSysInfo::machineHostName() && (machine.isEmpty() || machine == QSysInfo::machineUniqueId());
     return holder;
@@ -60,7 +73,17 @@ bool LockFile::take()
     // another machine is never left to it.
     if (const std::optional<Holder> found = holder(); found && !found->onThisMachine)
         return false;
-    return m_file.tryLock(0) || m_file.error() != QLockFile::LockFailedError;
+    errno = 0;
+    if (m_file.tryLock(0))
+        return true;
+    const int cause = errno;
+    if (m_file.error() == QLockFile::LockFailedError)
+        return false;
+    // Nothing can be written there, the archive neither: a copy can still be made of it.
+    if (const QFileInfo folder(QFileInfo(m_file.fileName()).absolutePath()); !folder.isWritable())
+        return true;
+    throw Error("Impossibile creare il file " + QFileInfo(m_file.fileName()).fileName()
+        + " che segnala l'archivio in uso: " + files::reasonFor(cause != 0 ? cause : EIO));
 }
 
 void LockFile::removeLeftBehind()

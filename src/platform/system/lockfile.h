@@ -16,10 +16,14 @@ struct Holder
     /// Empty when it cannot be told.
     QString user;
     QDateTime since;
+    /// The lock file as it was read, which tells one holder from the next.
+    QByteArray content;
 
     /// Where and since when, as the program says it: "sul computer ufficio-2 dal 03/01/2027 alle 09:15 (utente
     /// mario)".
     QString where() const;
+    /// Whether it is the very lock file that was read before, and no other made since.
+    bool isSameAs(const Holder &other) const { return content == other.content && since == other.since; }
 };
 
 /// A small file beside another, made at once and whole, that says which process of which machine holds that file,
@@ -38,8 +42,9 @@ public:
     /// Who holds the file now, if anybody does.
     std::optional<Holder> holder() const;
 
-    /// Makes the lock file; false when there is one that is not a dead process's of this machine. Where no file can
-    /// be made beside, it makes none and holds nothing: whoever writes there next will fail and say why.
+    /// Makes the lock file; false when there is one that is not a dead process's of this machine. In a folder that
+    /// cannot be written to it makes none and holds nothing, as nothing can be written there; where the folder can be
+    /// written to but the lock file cannot be made, it throws with the system's reason.
     bool take();
     /// Removes the lock file that another process left, whoever it was.
     void removeLeftBehind();
