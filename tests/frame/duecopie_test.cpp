@@ -1,11 +1,15 @@
 #include "archiviotest.h"
+#include "platform/system/lockfile.h"
 #include "support/desktop.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 
@@ -13,6 +17,7 @@ namespace velmora::test {
 namespace {
 
 constexpr auto otherHost = "altra-scrivania";
+constexpr auto otherUser = "mario";
 constexpr auto lockOfAnotherMachine = "Archivio in uso su un altro computer";
 constexpr QPoint firstMenuEntry(30, 10);
 constexpr QPoint newProjectButton(40, -22);
@@ -37,11 +42,14 @@ QStringList locksOn(const QString &path)
 /// such a share.
 enum class Desk { ThisOne, ThisOneThroughAShare, Another };
 
-/// How the program names the copy that holds the archive, as a pattern; the day is today's.
+/// How the program names the copy that holds the archive, as a pattern; the day is today's. The user is the one who
+/// runs it, whoever the share says owns its files.
 QString holderAt(Desk desk)
 {
     const QString machine = desk == Desk::Another ? QString("sul computer ") + otherHost : "su questo computer";
-    return machine + " dal " + QDate::currentDate().toString("dd/MM/yyyy") + R"( alle \d\d:\d\d \(utente [^)]+\))";
+    const QString user = desk == Desk::ThisOne ? QString::fromLocal8Bit(getpwuid(getuid())->pw_name) : otherUser;
+    return machine + " dal " + QDate::currentDate().toString("dd/MM/yyyy") + R"( alle \d\d:\d\d \(utente )" + user
+        + R"(\))";
 }
 
 /// This program, and beside it on a desktop of its own a second copy, a process of its own, on the same archive.
@@ -52,7 +60,8 @@ protected:
         : m_desktop(homeFolder())
     {
         addProject();
-        QFile::copy(VELMORA_PROGRAM_DIR "/Velmora", programFolder() + "/Velmora");
+        // Under a name of its own, as a package may install it.
+        QFile::copy(VELMORA_PROGRAM_DIR "/Velmora", programFolder() + "/velmora");
     }
 
     /// The other copy, with its archive window about to open.
@@ -64,11 +73,12 @@ protected:
             environment.insert("VELMORA_DESK_FOLDER", QFileInfo(archiveFolder()).canonicalFilePath());
             if (GetParam() == Desk::Another)
                 environment.insert("VELMORA_DESK_HOST", otherHost);
+            environment.insert("VELMORA_DESK_USER", otherUser);
             // The sanitizers' runtime would want to be loaded before the preloaded library.
             QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
             environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
         }
-        m_other.emplace(programFolder() + "/Velmora", QStringList(), environment);
+        m_other.emplace(programFolder() + "/velmora", QStringList(), environment);
         m_desktop.turnTo("Velmora v.2.0");
         m_desktop.click(firstMenuEntry);
         return *m_other;
@@ -161,6 +171,9 @@ TEST_P(TwoCopies, TheOtherIsToldThatThisOneHoldsTheArchive)
     m_desktop.click(newProjectButton);
     expectOtherToBeTold("Velmora");
     EXPECT_EQ(row("SELECT count(*) FROM Principale"), "1");
+    // The other has left this one's lock file as it was.
+    EXPECT_TRUE(files::read(LockFile::pathFor(archivePath()))
+                    .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 
     forward();
     EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Mio");

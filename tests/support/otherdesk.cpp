@@ -1,6 +1,7 @@
 // Loaded into a program by LD_PRELOAD, it makes the program another desk of the office: one with a host name of its
-// own (VELMORA_DESK_HOST), to which the file locks of a shared folder (VELMORA_DESK_FOLDER) reach as they do over a
-// share that keeps locks on each client: every lock is granted, and nobody else sees it.
+// own (VELMORA_DESK_HOST) and a user of its own (VELMORA_DESK_USER), to which the file locks of a shared folder
+// (VELMORA_DESK_FOLDER) reach as they do over a share that keeps locks on each client: every lock is granted, and
+// nobody else sees it.
 
 #include <cerrno>
 #include <cstdarg>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/utsname.h>
@@ -106,4 +108,16 @@ extern "C" int gethostname(char *name, size_t length)
     }
     std::strcpy(name, host);
     return 0;
+}
+
+extern "C" struct passwd *getpwuid(uid_t user)
+{
+    struct passwd *account = reinterpret_cast<struct passwd *(*)(uid_t)>(dlsym(RTLD_NEXT, "getpwuid"))(user);
+    static struct passwd other;
+    if (const char *name = variable("VELMORA_DESK_USER"); account != nullptr && name != nullptr) {
+        other = *account;
+        other.pw_name = const_cast<char *>(name);
+        return &other;
+    }
+    return account;
 }

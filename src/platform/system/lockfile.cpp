@@ -9,13 +9,30 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace velmora {
 
 namespace {
 
-// The lock file's lines: the process, the program's file, the machine's name, its lasting identity and its boot.
+// The lock file's own lines: the process, the program's file, the machine's name, its lasting identity and its boot.
+// Its reader ignores what follows, where this program adds the user.
 constexpr int hostLine = 2;
 constexpr int machineLine = 3;
+constexpr int userLine = 5;
+
+/// The user's name as the system knows it: the owner of a file on a share is often the share's, not the user's.
+QString userName()
+{
+#ifdef Q_OS_UNIX
+    if (const struct passwd *account = ::getpwuid(::getuid()); account != nullptr)
+        return QString::fromLocal8Bit(account->pw_name);
+#endif
+    return qEnvironmentVariable("USER");
+}
 
 } // namespace
 
@@ -60,7 +77,7 @@ std::optional<Holder> LockFile::holder() const
     holder.content = content.read(4096);
     const QList<QByteArray> lines = holder.content.split('\n');
     holder.host = QString::fromUtf8(lines.value(hostLine));
-    holder.user = file.owner();
+    holder.user = QString::fromUtf8(lines.value(userLine));
     const QByteArray machine = lines.value(machineLine);
     holder.onThisMachine =
         holder.host == QSysInfo::machineHostName() && (machine.isEmpty() || machine == QSysInfo::machineUniqueId());
@@ -74,8 +91,12 @@ bool LockFile::take()
     if (const std::optional<Holder> found = holder(); found && !found->onThisMachine)
         return false;
     errno = 0;
-    if (m_file.tryLock(0))
+    if (m_file.tryLock(0)) {
+        QFile content(m_file.fileName());
+        if (content.open(QIODevice::Append))
+            content.write((userName() + '\n').toUtf8());
         return true;
+    }
     const int cause = errno;
     if (m_file.error() == QLockFile::LockFailedError)
         return false;
