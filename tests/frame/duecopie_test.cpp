@@ -22,21 +22,6 @@ constexpr auto lockOfAnotherMachine = "Archivio in uso su un altro computer";
 constexpr QPoint firstMenuEntry(30, 10);
 constexpr QPoint newProjectButton(40, -22);
 
-/// The locks of every process on a file, as the system lists them: their kind, access and range of bytes.
-QStringList locksOn(const QString &path)
-{
-    struct stat status = {};
-    stat(QFile::encodeName(path).constData(), &status);
-    const QString inode = ':' + QString::number(status.st_ino);
-    QStringList locks;
-    for (const QString &line : QString::fromLatin1(files::read("/proc/locks")).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields[5].endsWith(inode))
-            locks << QStringList{fields[1], fields[3], fields[6], fields[7]}.join(' ');
-    }
-    return locks;
-}
-
 /// Where the second copy runs: beside this one, on this machine but through a share whose file locks on the archive
 /// folder reach nobody (as a share mounted from this machine's own folder), or at another desk of the office, through
 /// such a share.

@@ -18,6 +18,7 @@ QByteArray failingFolder;
 int failure = 0;
 QByteArray locklessFolder;
 int lockFailure = 0;
+QByteArray unseenFolder;
 
 bool isIn(const QByteArray &folder, int descriptor)
 {
@@ -45,6 +46,12 @@ int locklessFcntl(const char *name, int descriptor, int command, void *argument)
     if (!locklessFolder.isEmpty() && isLock(command) && isIn(locklessFolder, descriptor)) {
         errno = lockFailure;
         return -1;
+    }
+    if (!unseenFolder.isEmpty() && (command == F_OFD_SETLK || command == F_OFD_GETLK)
+        && isIn(unseenFolder, descriptor)) {
+        if (command == F_OFD_GETLK)
+            static_cast<struct flock *>(argument)->l_type = F_UNLCK;
+        return 0;
     }
     return real(descriptor, command, argument);
 }
@@ -85,6 +92,16 @@ LocklessDisk::LocklessDisk(const QString &folder, int systemError)
 LocklessDisk::~LocklessDisk()
 {
     locklessFolder.clear();
+}
+
+UnseenLocks::UnseenLocks(const QString &folder)
+{
+    unseenFolder = folder.toLocal8Bit();
+}
+
+UnseenLocks::~UnseenLocks()
+{
+    unseenFolder.clear();
 }
 
 } // namespace velmora::test

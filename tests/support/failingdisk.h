@@ -27,4 +27,15 @@ public:
     Q_DISABLE_COPY_MOVE(LocklessDisk)
 };
 
+/// For as long as it lives, the locks that this process takes on the files of a folder through open file descriptions
+/// of their own are granted and recorded nowhere, so that no other description sees them: a share that answers lock
+/// calls without doing anything. The engine's own locks are taken as ever.
+class UnseenLocks
+{
+public:
+    explicit UnseenLocks(const QString &folder);
+    ~UnseenLocks();
+    Q_DISABLE_COPY_MOVE(UnseenLocks)
+};
+
 } // namespace velmora::test

@@ -4,11 +4,27 @@
 #include "platform/system/files.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace velmora::test {
+
+QStringList locksOn(const QString &path)
+{
+    struct stat status = {};
+    stat(QFile::encodeName(path).constData(), &status);
+    const QString inode = ':' + QString::number(status.st_ino);
+    QStringList locks;
+    for (const QString &line : QString::fromLatin1(files::read("/proc/locks")).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && fields[5].endsWith(inode))
+            locks << QStringList{fields[1], fields[3], fields[6], fields[7]}.join(' ');
+    }
+    return locks;
+}
 
 std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
 {

@@ -1,5 +1,6 @@
 #include "platform/database/databaseerror.h"
 #include "platform/system/files.h"
+#include "support/failingdisk.h"
 #include "support/velmoratest.h"
 
 #include <QProcess>
@@ -100,6 +101,16 @@ TEST(Opening, AJournalThatACrashLeftIsPlayedBackByNobodyElseWhileTheArchiveIsChe
         if (!LateReader::came)
             break;
     }
+}
+
+TEST(Opening, WhereTheHoldIsSeenByNobodyTheEngineTakesNoLocksOfItsOwn)
+{
+    const Sandbox sandbox;
+    const UnseenLocks share(sandbox.archiveFolder());
+    Database archive(sandbox.archivePath(), Database::Use::Own);
+    const Transaction writing(archive);
+    // Its locks would seem to keep others out where nobody sees them.
+    EXPECT_THAT(locksOn(sandbox.archivePath()), IsEmpty());
 }
 
 class Archive : public testing::Test, public Sandbox
