@@ -22,9 +22,7 @@ QByteArray unseenFolder;
 
 bool isIn(const QByteArray &folder, int descriptor)
 {
-    char target[4096];
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
-    return length > 0 && QByteArray(target, int(length)).startsWith(folder + '/');
+    return fileOf(descriptor).startsWith(folder + '/');
 }
 
 bool isInFailingFolder(int descriptor)
@@ -68,19 +66,39 @@ ssize_t failingPwrite(int descriptor, const void *bytes, size_t count, off64_t o
 
 } // namespace
 
+QByteArray fileOf(int descriptor)
+{
+    char target[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
+    return length > 0 ? QByteArray(target, int(length)) : QByteArray();
+}
+
+EngineCall::EngineCall(const char *name, sqlite3_syscall_ptr standIn)
+    : m_name(name)
+{
+    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+    m_real = disk->xGetSystemCall(disk, name);
+    if (m_real)
+        disk->xSetSystemCall(disk, name, standIn);
+}
+
+EngineCall::~EngineCall()
+{
+    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+    if (m_real)
+        disk->xSetSystemCall(disk, m_name, nullptr);
+}
+
 FailingDisk::FailingDisk(const QString &folder, int systemError)
+    : m_write("pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failingPwrite))
 {
     failingFolder = folder.toLocal8Bit();
     failure = systemError;
-    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-    disk->xSetSystemCall(disk, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failingPwrite));
 }
 
 FailingDisk::~FailingDisk()
 {
     failure = 0;
-    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-    disk->xSetSystemCall(disk, "pwrite64", nullptr);
 }
 
 LocklessDisk::LocklessDisk(const QString &folder, int systemError)

@@ -2,9 +2,30 @@
 
 #include <QString>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 
 namespace velmora::test {
+
+/// The file that a descriptor of this process is open on.
+QByteArray fileOf(int descriptor);
+
+/// For as long as it lives, the engine makes one of its system calls, such as "pwrite64", through a stand-in.
+class EngineCall
+{
+public:
+    EngineCall(const char *name, sqlite3_syscall_ptr standIn);
+    ~EngineCall();
+    Q_DISABLE_COPY_MOVE(EngineCall)
+
+    /// The call that it stands in for; nothing where the engine makes no such call.
+    sqlite3_syscall_ptr real() const { return m_real; }
+
+private:
+    const char *m_name;
+    sqlite3_syscall_ptr m_real;
+};
 
 /// For as long as it lives, the disk refuses to write into the files of a folder, with the system's error, such as
 /// ENOSPC for a full disk. It stands in for the write function of the C library, for the whole process.
@@ -14,6 +35,9 @@ public:
     FailingDisk(const QString &folder, int systemError);
     ~FailingDisk();
     Q_DISABLE_COPY_MOVE(FailingDisk)
+
+private:
+    EngineCall m_write;
 };
 
 /// For as long as it lives, the files of a folder take no locks: every lock on them fails with the system's error, by

@@ -17,38 +17,24 @@ class LateReader
 {
 public:
     LateReader(const QString &archive, int reads)
+        : m_read("read", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n) {
+            return after(file, realRead(file, bytes, n));
+        }))
+        , m_pread("pread", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off_t offset) {
+            return after(file, realPread(file, bytes, n, offset));
+        }))
+        , m_pread64(
+              "pread64", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off64_t offset) {
+                  return after(file, realPread64(file, bytes, n, offset));
+              }))
     {
         path = QFileInfo(archive).canonicalFilePath().toLocal8Bit();
         readsLeft = reads;
         came = false;
-        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-        realRead = reinterpret_cast<ssize_t (*)(int, void *, size_t)>(disk->xGetSystemCall(disk, "read"));
-        realPread = reinterpret_cast<ssize_t (*)(int, void *, size_t, off_t)>(disk->xGetSystemCall(disk, "pread"));
-        realPread64 =
-            reinterpret_cast<ssize_t (*)(int, void *, size_t, off64_t)>(disk->xGetSystemCall(disk, "pread64"));
-        disk->xSetSystemCall(disk, "read", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n) {
-            return after(file, realRead(file, bytes, n));
-        }));
-        if (realPread) {
-            disk->xSetSystemCall(disk, "pread",
-                reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off_t offset) {
-                    return after(file, realPread(file, bytes, n, offset));
-                }));
-        }
-        if (realPread64) {
-            disk->xSetSystemCall(disk, "pread64",
-                reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off64_t offset) {
-                    return after(file, realPread64(file, bytes, n, offset));
-                }));
-        }
+        realRead = reinterpret_cast<decltype(realRead)>(m_read.real());
+        realPread = reinterpret_cast<decltype(realPread)>(m_pread.real());
+        realPread64 = reinterpret_cast<decltype(realPread64)>(m_pread64.real());
     }
-    ~LateReader()
-    {
-        sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-        for (const char *call : {"read", "pread", "pread64"})
-            disk->xSetSystemCall(disk, call, nullptr);
-    }
-    Q_DISABLE_COPY_MOVE(LateReader)
 
     /// False when the work read fewer times.
     static inline bool came = false;
@@ -56,9 +42,7 @@ public:
 private:
     static ssize_t after(int file, ssize_t result)
     {
-        char target[4096];
-        const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target, sizeof target);
-        if (length > 0 && QByteArray(target, int(length)) == path && readsLeft-- == 0) {
+        if (fileOf(file) == path && readsLeft-- == 0) {
             came = true;
             QProcess shell;
             shell.setStandardOutputFile(QProcess::nullDevice());
@@ -74,6 +58,9 @@ private:
     static inline ssize_t (*realRead)(int, void *, size_t) = nullptr;
     static inline ssize_t (*realPread)(int, void *, size_t, off_t) = nullptr;
     static inline ssize_t (*realPread64)(int, void *, size_t, off64_t) = nullptr;
+    const EngineCall m_read;
+    const EngineCall m_pread;
+    const EngineCall m_pread64;
 };
 
 TEST(Opening, AJournalThatACrashLeftIsPlayedBackByNobodyElseWhileTheArchiveIsChecked)
