@@ -187,13 +187,17 @@ TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
     if (QString(GetParam()) == "WAL")
         sql("PRAGMA journal_mode = WAL");
     sql("CREATE TABLE Accanto (a); INSERT INTO Accanto VALUES (randomblob(10000000))");
-    // Another program commits again and again, until it is stopped; each commit moves pages.
+    // Another program commits again and again, until it is told to pause between two commits; each commit moves
+    // pages.
     const QString script = homeFolder() + "/commit.sql";
+    const QString between = homeFolder() + "/between.sql";
+    files::write(between, "");
     files::write(script,
         QByteArray(
             "BEGIN; INSERT INTO Accanto VALUES (randomblob(1000000));"
             "DELETE FROM Accanto WHERE rowid IN (SELECT rowid FROM Accanto ORDER BY rowid DESC LIMIT -1 OFFSET 3);"
-            "COMMIT;\n")
+            "COMMIT;\n.read '"
+            + between.toUtf8() + "'\n")
                 .repeated(1000)
             + ".read '" + script.toUtf8() + "'\n");
     ChildProcess writer("sqlite3",
@@ -202,22 +206,23 @@ TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
         QProcessEnvironment::systemEnvironment());
     waitUntil("a commit", [&] { return row("SELECT count(*) FROM Accanto") == "3"; });
 
-    // Beside a journal the archive opens now and then, between two commits: there the openings go on until one has.
-    // A program that keeps a log open never lets the archive go back to a journal, so it is never opened beside one.
-    const bool opensBetweenCommits = QString(GetParam()) == "DELETE";
     QStringList refusals;
-    int opened = 0;
     onOtherDialogs([&](QDialog &dialog) { refusals << static_cast<QMessageBox &>(dialog).text(); });
     inArchiveWindow([&] {
-        for (int opening = 0; opening < 40 || (opensBetweenCommits && opened == 0 && opening < 400); ++opening) {
+        for (int opening = 0; opening < 40; ++opening)
             choose("File1", 0);
-            opened += items("List1").size();
-        }
     });
     EXPECT_EQ(writer.state(), QProcess::Running) << "it wrote all along";
-    if (opensBetweenCommits) {
-        EXPECT_GT(opened, 0);
-    }
+
+    // Paused between two commits, with the archive still open, it says so and waits for what never comes. Beside its
+    // journal the archive then opens; a program that keeps a log open never lets the archive go back to a journal.
+    files::write(between, ".output stdout\n.print pausa\n.read /dev/stdin\n");
+    EXPECT_EQ(writer.nextLine(), "pausa");
+    inArchiveWindow([&] {
+        choose("File1", 0);
+        EXPECT_EQ(items("List1").size(), QString(GetParam()) == "DELETE" ? 1 : 0);
+    });
+    EXPECT_EQ(writer.state(), QProcess::Running);
     // It may keep the archive too busy to be opened, and then the opening says so.
     for (const QString &refusal : refusals)
         EXPECT_THAT(refusal.toStdString(), testing::StartsWith("L'archivio è bloccato da un altro programma"));
