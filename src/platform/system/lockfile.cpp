@@ -100,7 +100,7 @@ bool LockFile::take()
     const int cause = errno;
     if (m_file.error() == QLockFile::LockFailedError)
         return false;
-    // Nothing can be written there, the archive neither: a copy can still be made of it.
+    // Nothing can be written there, the archive neither, and whoever tries to write says why.
     if (const QFileInfo folder(QFileInfo(m_file.fileName()).absolutePath()); !folder.isWritable())
         return true;
     throw Error("Impossibile creare il file " + QFileInfo(m_file.fileName()).fileName()
