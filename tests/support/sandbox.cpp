@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace velmora::test {
 
@@ -16,11 +17,13 @@ QStringList locksOn(const QString &path)
 {
     struct stat status = {};
     stat(QFile::encodeName(path).constData(), &status);
-    const QString inode = ':' + QString::number(status.st_ino);
+    // Other folders, on other disks, may have a file with the same number.
+    const QString file = QString::asprintf(
+        "%02x:%02x:%llu", major(status.st_dev), minor(status.st_dev), static_cast<unsigned long long>(status.st_ino));
     QStringList locks;
     for (const QString &line : QString::fromLatin1(files::read("/proc/locks")).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields[5].endsWith(inode))
+        if (fields.size() >= 8 && fields[5] == file)
             locks << QStringList{fields[1], fields[3], fields[6], fields[7]}.join(' ');
     }
     return locks;
