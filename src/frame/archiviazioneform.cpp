@@ -9,7 +9,9 @@
 #include "platform/controls/events.h"
 #include "platform/controls/folderlist.h"
 #include "platform/controls/label.h"
+#include "platform/controls/prompts.h"
 #include "platform/controls/twips.h"
+#include "platform/database/hold.h"
 #include "platform/system/error.h"
 #include "platform/system/paths.h"
 
@@ -35,6 +37,15 @@ Label *Istruzione(const char *nome, const char *testo)
     etichetta->setWordWrap(true);
     etichetta->setColor(Qt::darkMagenta);
     return etichetta;
+}
+
+/// Another machine cannot be asked whether its copy still works in the archive: the user is, and told what is at stake.
+QString ApertoAltrove(const QString &archivio, const Holder &chi)
+{
+    return "L'archivio " + archivio + " risulta aperto in Velmora " + chi.where()
+        + ".\n\nSe là Velmora è ancora aperto, su quel computer e qui si scriverebbe nello stesso archivio, e ciò che "
+          "si scrive da una parte andrebbe perso dall'altra, senza avviso. Rispondere Sì solo se si è certi che su "
+          "quel computer Velmora è stato chiuso o si è interrotto.\n\nAprire comunque l'archivio?";
 }
 
 Button *Comando(const char *nome, const char *testo, const std::function<void()> &azione, const char *aiuto = "")
@@ -181,7 +192,21 @@ void ArchiviazioneForm::ImpostaDB()
     const Hourglass clessidra;
     m_stato.PercorsoDB = paths::shown(m_archivi->pathOf(m_archivi->selectedText()));
     m_progetti->clear();
-    ApriArchivio(m_stato);
+    // What the user says of another machine's lock holds for that one only: one made since is asked about anew.
+    std::optional<Holder> lasciato;
+    for (;;) {
+        try {
+            ApriArchivio(m_stato, lasciato ? &*lasciato : nullptr);
+            break;
+        } catch (const HeldError &altrove) {
+            if (!altrove.mayBeTakenOver())
+                throw;
+            if (!prompts::ask(this, ApertoAltrove(m_archivi->selectedText(), *altrove.holder()),
+                    "Archivio in uso su un altro computer"))
+                return;
+            lasciato = altrove.holder();
+        }
+    }
     ElencaProgetti();
 }
 

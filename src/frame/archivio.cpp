@@ -16,10 +16,10 @@ void RichiediTabella(const QStringList &tabelle, const QString &tabella)
 
 } // namespace
 
-void ApriArchivio(Stato &stato)
+void ApriArchivio(Stato &stato, const Holder *lasciato)
 {
     // All is checked before the file can be written to, so that a file that is refused stays as it was.
-    auto archivio = std::make_unique<Database>(stato.PercorsoDB, Database::Use::Own, [&](const QStringList &tabelle) {
+    const auto accetta = [&](const QStringList &tabelle) {
         if (!tabelle.contains("ProgrammaDidattico", Qt::CaseSensitive))
             throw Error("Non è un Formulario valido!!");
         ScriviImpostazioni(stato);
@@ -32,7 +32,8 @@ void ApriArchivio(Stato &stato)
             RichiediTabella(tabelle, tabella);
         for (const char *tabella : TabelleDeiCosti)
             RichiediTabella(tabelle, tabella);
-    });
+    };
+    auto archivio = std::make_unique<Database>(stato.PercorsoDB, Database::Use::Own, accetta, lasciato);
     stato.ArchivioDB = std::move(archivio);
 }
 

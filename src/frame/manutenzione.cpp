@@ -6,6 +6,7 @@
 #include "platform/controls/events.h"
 #include "platform/controls/folderlist.h"
 #include "platform/controls/prompts.h"
+#include "platform/database/hold.h"
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -27,6 +28,9 @@ void ScriviSuDisco(const std::function<void()> &operazione)
     try {
         const Hourglass clessidra;
         operazione();
+    } catch (const HeldError &) {
+        // The cause is known, and it is no disk's.
+        throw;
     } catch (const Error &errore) {
         throw Error(errore.description() + ".  Verificare lo spazio su disco e rilanciare Velmora.");
     }

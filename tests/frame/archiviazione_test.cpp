@@ -3,10 +3,9 @@
 #include "support/failingdisk.h"
 #include "support/hearing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-
-#include <sqlite3.h>
 
 namespace velmora::test {
 namespace {
@@ -14,22 +13,6 @@ namespace {
 using Archiviazione = ArchivioTest;
 
 constexpr auto ChooseAnArchive = "Selezionare un Archivio (Es. Formulario.Mdb)";
-
-/// What a program that still has the file open leaves on the disk after these statements: the content of the file and
-/// of each companion, by its suffix ("" for the file itself).
-std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
-{
-    sqlite3 *writer = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &writer);
-    sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
-    std::map<QString, QByteArray> content;
-    for (const QString &companion : companions)
-        content[companion] = files::read(path + companion);
-    sqlite3_close(writer);
-    for (const QString &companion : companions)
-        files::write(path + companion, content[companion]);
-    return content;
-}
 
 TEST_F(Archiviazione, OpensOnTheDefaultArchiveAndRemembersAnother)
 {
@@ -204,13 +187,17 @@ TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
     if (QString(GetParam()) == "WAL")
         sql("PRAGMA journal_mode = WAL");
     sql("CREATE TABLE Accanto (a); INSERT INTO Accanto VALUES (randomblob(10000000))");
-    // Another program commits again and again, until it is stopped; each commit moves pages.
+    // Another program commits again and again, until it is told to pause between two commits; each commit moves
+    // pages.
     const QString script = homeFolder() + "/commit.sql";
+    const QString between = homeFolder() + "/between.sql";
+    files::write(between, "");
     files::write(script,
         QByteArray(
             "BEGIN; INSERT INTO Accanto VALUES (randomblob(1000000));"
             "DELETE FROM Accanto WHERE rowid IN (SELECT rowid FROM Accanto ORDER BY rowid DESC LIMIT -1 OFFSET 3);"
-            "COMMIT;\n")
+            "COMMIT;\n.read '"
+            + between.toUtf8() + "'\n")
                 .repeated(1000)
             + ".read '" + script.toUtf8() + "'\n");
     ChildProcess writer("sqlite3",
@@ -226,6 +213,16 @@ TEST_P(Accanto, AnArchiveThatAnotherProgramKeepsWritingIsNeverCalledDamaged)
             choose("File1", 0);
     });
     EXPECT_EQ(writer.state(), QProcess::Running) << "it wrote all along";
+
+    // Paused between two commits, with the archive still open, it says so and waits for what never comes. Beside its
+    // journal the archive then opens; a program that keeps a log open never lets the archive go back to a journal.
+    files::write(between, ".output stdout\n.print pausa\n.read /dev/stdin\n");
+    EXPECT_EQ(writer.nextLine(), "pausa");
+    inArchiveWindow([&] {
+        choose("File1", 0);
+        EXPECT_EQ(items("List1").size(), QString(GetParam()) == "DELETE" ? 1 : 0);
+    });
+    EXPECT_EQ(writer.state(), QProcess::Running);
     // It may keep the archive too busy to be opened, and then the opening says so.
     for (const QString &refusal : refusals)
         EXPECT_THAT(refusal.toStdString(), testing::StartsWith("L'archivio è bloccato da un altro programma"));
@@ -250,6 +247,61 @@ TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheArchiveIsStillOpenedAndWritten)
         });
     }
     EXPECT_EQ(row("SELECT count(*) FROM Principale"), "2");
+}
+
+TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheJournalOfAnotherDeskIsLeftToIt)
+{
+    addProject();
+    // Another desk is in the middle of a save, and only its lock file tells of it.
+    const std::map<QString, QByteArray> writing = leftOpen(archivePath(),
+        "PRAGMA cache_size = 1; BEGIN; UPDATE Principale SET oggetto = zeroblob(300000)", {"", "-journal"});
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    const QString question = "risulta aperto in Velmora sul computer altra-scrivania";
+    {
+        const LocklessDisk share(archiveFolder());
+        expectMessage(question, QMessageBox::No);
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+        for (const auto &[companion, content] : writing)
+            EXPECT_EQ(files::read(archivePath() + companion), content) << qPrintable(companion);
+
+        // Told that that desk has stopped, the program plays the journal back as a crash's.
+        expectMessage(question, QMessageBox::Yes);
+        inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    }
+    EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Nuovo Progetto");
+    EXPECT_FALSE(QFileInfo::exists(archivePath() + "-journal"));
+}
+
+TEST_F(Archiviazione, WhatTheUserSaysOfAnotherMachinesLockHoldsForThatLockOnly)
+{
+    addProject();
+    const QString lockFile = archiveFolder() + "/.Formulario.Mdb.lock";
+    files::write(lockFile, "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    // While the question is on the screen, that desk starts again and holds the archive anew.
+    const QByteArray again = "4343\nVelmora\nterza-scrivania\nmacchina\navvio\nmario\n";
+    expectDialog("QMessageBox", [&](QDialog &dialog) {
+        auto &box = static_cast<QMessageBox &>(dialog);
+        EXPECT_THAT(
+            box.text().toStdString(), testing::HasSubstr("risulta aperto in Velmora sul computer altra-scrivania"));
+        files::write(lockFile, again);
+        box.button(QMessageBox::Yes)->click();
+    });
+    expectMessage("risulta aperto in Velmora sul computer terza-scrivania", QMessageBox::No);
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+    EXPECT_EQ(files::read(lockFile), again);
+}
+
+TEST_F(Archiviazione, AnArchiveBesideWhichNoLockFileCanBeMadeIsNotOpened)
+{
+    addProject();
+    {
+        const FailingDisk full(archiveFolder(), ENOSPC);
+        expectMessage("Impossibile creare il file .Formulario.Mdb.lock che segnala l'archivio in uso: spazio su disco "
+                      "esaurito");
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+    }
+    EXPECT_THAT(QDir(archiveFolder()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Formulario.Mdb"));
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
 }
 
 TEST_F(Archiviazione, APathWithALineBreakIsRememberedWhole)

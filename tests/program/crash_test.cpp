@@ -84,10 +84,11 @@ protected:
             files::write(archivePath(), original);
             killed = killedAfter(steps, work);
 
-            ASSERT_NO_THROW(Database{archivePath()});
+            ASSERT_NO_THROW(Database(archivePath(), Database::Use::Own));
             const QStringList found = content();
             ASSERT_TRUE(found == after || (killed && found == before));
-            // Nothing is left behind for ever: the opening has played back and removed the journal.
+            // Nothing is left behind for ever: the opening has played back and removed the journal, and taken over the
+            // lock file of the killed process.
             ASSERT_THAT(QDir(archiveFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                 ElementsAre("Formulario.Mdb"));
         }

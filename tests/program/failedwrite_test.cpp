@@ -133,10 +133,11 @@ TEST_F(FailedWrite, AnArchiveDeletedOrMovedWhileOpenIsSaidToBeGone)
         ASSERT_TRUE(isShown("Text1(0)"));
         EXPECT_EQ(text("Text1(0)"), "Nuovo oggetto");
 
-        // Only closing lets the typing go, and asks first.
+        // Only closing lets the typing go, and asks first; the archive put back opens again.
         files::write(archivePath(), archive);
         expectMessage(discard, QMessageBox::Yes);
-        restart();
+        expectDialog("ArchiviazioneForm", [&](QDialog &) { EXPECT_EQ(items("List1").size(), 1); });
+        menu("Archiviazione");
     }
 }
 
@@ -147,6 +148,11 @@ TEST_F(FailedWrite, BackupAndCompactionLeaveNoPartialFileAndSayWhy)
         expectMaintenanceStopped<SizeLimit>("file più grande di quanto il sistema consenta", bytes);
     }
     expectMaintenanceStopped<FailingDisk>("spazio su disco esaurito", archiveFolder(), ENOSPC);
+}
+
+TEST_F(FailedWrite, ALockThatFailsIsReportedAsItIsAndNothingIsCopied)
+{
+    expectMaintenanceStopped<LocklessDisk>("Impossibile leggere o scrivere l'archivio", archiveFolder(), EIO);
 }
 
 TEST_F(FailedWrite, AnArchiveThatAnotherProgramHasHalfWrittenIsNeitherCopiedNorCompacted)

@@ -17,12 +17,12 @@ namespace {
 QByteArray failingFolder;
 int failure = 0;
 QByteArray locklessFolder;
+int lockFailure = 0;
+QByteArray unseenFolder;
 
 bool isIn(const QByteArray &folder, int descriptor)
 {
-    char target[4096];
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
-    return length > 0 && QByteArray(target, int(length)).startsWith(folder + '/');
+    return fileOf(descriptor).startsWith(folder + '/');
 }
 
 bool isInFailingFolder(int descriptor)
@@ -42,8 +42,14 @@ int locklessFcntl(const char *name, int descriptor, int command, void *argument)
     using Fcntl = int (*)(int, int, ...);
     const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name));
     if (!locklessFolder.isEmpty() && isLock(command) && isIn(locklessFolder, descriptor)) {
-        errno = ENOLCK;
+        errno = lockFailure;
         return -1;
+    }
+    if (!unseenFolder.isEmpty() && (command == F_OFD_SETLK || command == F_OFD_GETLK)
+        && isIn(unseenFolder, descriptor)) {
+        if (command == F_OFD_GETLK)
+            static_cast<struct flock *>(argument)->l_type = F_UNLCK;
+        return 0;
     }
     return real(descriptor, command, argument);
 }
@@ -60,29 +66,60 @@ ssize_t failingPwrite(int descriptor, const void *bytes, size_t count, off64_t o
 
 } // namespace
 
+QByteArray fileOf(int descriptor)
+{
+    char target[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
+    return length > 0 ? QByteArray(target, int(length)) : QByteArray();
+}
+
+EngineCall::EngineCall(const char *name, sqlite3_syscall_ptr standIn)
+    : m_name(name)
+{
+    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+    m_real = disk->xGetSystemCall(disk, name);
+    if (m_real)
+        disk->xSetSystemCall(disk, name, standIn);
+}
+
+EngineCall::~EngineCall()
+{
+    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
+    if (m_real)
+        disk->xSetSystemCall(disk, m_name, nullptr);
+}
+
 FailingDisk::FailingDisk(const QString &folder, int systemError)
+    : m_write("pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failingPwrite))
 {
     failingFolder = folder.toLocal8Bit();
     failure = systemError;
-    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-    disk->xSetSystemCall(disk, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(failingPwrite));
 }
 
 FailingDisk::~FailingDisk()
 {
     failure = 0;
-    sqlite3_vfs *disk = sqlite3_vfs_find(nullptr);
-    disk->xSetSystemCall(disk, "pwrite64", nullptr);
 }
 
-LocklessDisk::LocklessDisk(const QString &folder)
+LocklessDisk::LocklessDisk(const QString &folder, int systemError)
 {
     locklessFolder = folder.toLocal8Bit();
+    lockFailure = systemError;
 }
 
 LocklessDisk::~LocklessDisk()
 {
     locklessFolder.clear();
+}
+
+UnseenLocks::UnseenLocks(const QString &folder)
+{
+    unseenFolder = folder.toLocal8Bit();
+}
+
+UnseenLocks::~UnseenLocks()
+{
+    unseenFolder.clear();
 }
 
 } // namespace velmora::test

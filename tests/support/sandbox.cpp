@@ -4,11 +4,44 @@
 #include "platform/system/files.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace velmora::test {
+
+QStringList locksOn(const QString &path)
+{
+    struct stat status = {};
+    stat(QFile::encodeName(path).constData(), &status);
+    // Other folders, on other disks, may have a file with the same number.
+    const QString file = QString::asprintf(
+        "%02x:%02x:%llu", major(status.st_dev), minor(status.st_dev), static_cast<unsigned long long>(status.st_ino));
+    QStringList locks;
+    for (const QString &line : QString::fromLatin1(files::read("/proc/locks")).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && fields[5] == file)
+            locks << QStringList{fields[1], fields[3], fields[6], fields[7]}.join(' ');
+    }
+    return locks;
+}
+
+std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions)
+{
+    sqlite3 *writer = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &writer);
+    sqlite3_exec(writer, statements, nullptr, nullptr, nullptr);
+    std::map<QString, QByteArray> content;
+    for (const QString &companion : companions)
+        content[companion] = files::read(path + companion);
+    sqlite3_close(writer);
+    for (const QString &companion : companions)
+        files::write(path + companion, content[companion]);
+    return content;
+}
 
 Sandbox::Sandbox()
 {

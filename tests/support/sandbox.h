@@ -4,7 +4,16 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace velmora::test {
+
+/// What a program that still has the file open leaves on the disk after these statements: the content of the file and
+/// of each companion, by its suffix ("" for the file itself). Left so, it is what a crash of that program leaves.
+std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions);
+
+/// The locks of every process on a file, as the system lists them: their kind, access and range of bytes.
+QStringList locksOn(const QString &path);
 
 /// A temporary home folder with the blank archive at the default path, and a copy of the program's folder.
 class Sandbox

@@ -11,7 +11,8 @@ struct sqlite3;
 
 namespace velmora {
 
-class FileLock;
+class Hold;
+struct Holder;
 class Statement;
 
 /// A column with a value: a condition that it equal the value, or an assignment.
@@ -30,16 +31,18 @@ public:
     enum class Use {
         /// As any SQLite program: it neither sees nor takes this program's hold on a file.
         Visit,
-        /// The file is this program's while it is open: another copy of the program can neither open it nor copy,
-        /// compact or delete it meanwhile.
+        /// The file is this program's while it is open: another copy of the program, at this desk or another, can
+        /// neither open it nor copy, compact or delete it meanwhile (see Hold).
         Own,
     };
     /// What a file must hold to be opened: it throws to refuse one, before anything could have been written to it.
     using Acceptance = std::function<void(const QStringList &tableNames)>;
 
     /// Opens an existing file for reading and writing, once it has been checked without being changed in any way.
-    /// One that is unsound, locked, read-only or not accepted is refused, and stays as it was, with its journal.
-    explicit Database(const QString &path, Use use = Use::Visit, const Acceptance &accept = {});
+    /// One that is unsound, locked, read-only or not accepted is refused, and stays as it was, with its journal. Owned,
+    /// the lock of another machine that the user was shown and said was a crash's is taken over (see Hold::take).
+    explicit Database(
+        const QString &path, Use use = Use::Visit, const Acceptance &accept = {}, const Holder *leftBehind = nullptr);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -62,10 +65,10 @@ public:
     void execute(const QString &sql, const std::vector<Value> &parameters = {});
     std::vector<std::vector<Value>> query(const QString &sql, const std::vector<Value> &parameters = {});
 
-    /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file,
-    /// or another program is in the middle of writing it.
+    /// The maintenance of files that are not open. Each is refused while another copy of the program holds the file
+    /// (with a HeldError), or another program is in the middle of writing it.
 
-    /// Copies a file, even an unsound or read-only one.
+    /// Copies a file, even a read-only one, or one that is unsound beyond what the engine reads to begin.
     static void copy(const QString &path, const QString &target);
     /// Rewrites a file without its free space. Nobody else can write meanwhile, and an interruption leaves the old
     /// content or the new one.
@@ -81,7 +84,7 @@ private:
     std::shared_ptr<const Table> design(const QString &table);
 
     // Let go of after the connection: see FileLock.
-    std::shared_ptr<const FileLock> m_lock;
+    std::shared_ptr<const Hold> m_lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_connection;
     std::unordered_map<QString, std::unique_ptr<Statement>> m_statements;
     QHash<QString, std::shared_ptr<const Table>> m_tables;

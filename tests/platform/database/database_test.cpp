@@ -1,8 +1,104 @@
 #include "platform/database/databaseerror.h"
+#include "platform/system/files.h"
+#include "support/failingdisk.h"
 #include "support/velmoratest.h"
+
+#include <QProcess>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace velmora::test {
 namespace {
+
+/// Another program opens the archive once, just after the engine in this process has read from it so many times:
+/// were nothing to stop it, it would play back a journal that it finds there.
+class LateReader
+{
+public:
+    LateReader(const QString &archive, int reads)
+        : m_read("read", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n) {
+            return after(file, realRead(file, bytes, n));
+        }))
+        , m_pread("pread", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off_t offset) {
+            return after(file, realPread(file, bytes, n, offset));
+        }))
+        , m_pread64(
+              "pread64", reinterpret_cast<sqlite3_syscall_ptr>(+[](int file, void *bytes, size_t n, off64_t offset) {
+                  return after(file, realPread64(file, bytes, n, offset));
+              }))
+    {
+        path = QFileInfo(archive).canonicalFilePath().toLocal8Bit();
+        readsLeft = reads;
+        came = false;
+        realRead = reinterpret_cast<decltype(realRead)>(m_read.real());
+        realPread = reinterpret_cast<decltype(realPread)>(m_pread.real());
+        realPread64 = reinterpret_cast<decltype(realPread64)>(m_pread64.real());
+    }
+
+    /// False when the work read fewer times.
+    static inline bool came = false;
+
+private:
+    static ssize_t after(int file, ssize_t result)
+    {
+        if (fileOf(file) == path && readsLeft-- == 0) {
+            came = true;
+            QProcess shell;
+            shell.setStandardOutputFile(QProcess::nullDevice());
+            shell.setStandardErrorFile(QProcess::nullDevice());
+            shell.start("sqlite3", {QString::fromLocal8Bit(path), "SELECT count(*) FROM Principale"});
+            shell.waitForFinished();
+        }
+        return result;
+    }
+
+    static inline QByteArray path;
+    static inline int readsLeft = 0;
+    static inline ssize_t (*realRead)(int, void *, size_t) = nullptr;
+    static inline ssize_t (*realPread)(int, void *, size_t, off_t) = nullptr;
+    static inline ssize_t (*realPread64)(int, void *, size_t, off64_t) = nullptr;
+    const EngineCall m_read;
+    const EngineCall m_pread;
+    const EngineCall m_pread64;
+};
+
+TEST(Opening, AJournalThatACrashLeftIsPlayedBackByNobodyElseWhileTheArchiveIsChecked)
+{
+    const Sandbox sandbox;
+    sandbox.addProject();
+    const QStringList before = sandbox.content();
+    const QString path = sandbox.archivePath();
+    const std::map<QString, QByteArray> crash = leftOpen(
+        path, "PRAGMA cache_size = 1; BEGIN; UPDATE Principale SET oggetto = zeroblob(300000)", {"", "-journal"});
+
+    for (int reads = 0;; ++reads) {
+        SCOPED_TRACE(testing::Message() << "the other program came after " << reads << " reads");
+        for (const auto &[companion, content] : crash)
+            files::write(path + companion, content);
+        {
+            const LateReader other(path, reads);
+            try {
+                Database archive(path, Database::Use::Own);
+            } catch (const DatabaseError &refused) {
+                EXPECT_EQ(refused.number(), SQLITE_BUSY) << refused.what();
+            }
+        }
+        ASSERT_EQ(sandbox.content(), before);
+        if (!LateReader::came)
+            break;
+    }
+}
+
+TEST(Opening, WhereTheHoldIsSeenByNobodyTheEngineTakesNoLocksOfItsOwn)
+{
+    const Sandbox sandbox;
+    const UnseenLocks share(sandbox.archiveFolder());
+    Database archive(sandbox.archivePath(), Database::Use::Own);
+    const Transaction writing(archive);
+    // Its locks would seem to keep others out where nobody sees them.
+    EXPECT_THAT(locksOn(sandbox.archivePath()), IsEmpty());
+}
 
 class Archive : public testing::Test, public Sandbox
 {

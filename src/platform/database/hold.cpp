@@ -1,0 +1,101 @@
+#include "platform/database/hold.h"
+
+#include "platform/system/filelock.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+#include <sys/stat.h>
+
+namespace velmora {
+
+namespace {
+
+using Identity = std::pair<quint64, quint64>;
+
+/// Two holds on one file by one process would shut each other out, so the process keeps one for each file.
+std::map<Identity, std::weak_ptr<const Hold>> &holds()
+{
+    static std::map<Identity, std::weak_ptr<const Hold>> known;
+    return known;
+}
+
+/// The same for lock files, by their names.
+std::map<QString, std::weak_ptr<LockFile>> &lockFiles()
+{
+    static std::map<QString, std::weak_ptr<LockFile>> known;
+    return known;
+}
+
+QString refusalOf(const QString &path, const std::optional<Holder> &holder)
+{
+    QString text = "L'archivio " + QFileInfo(path).fileName() + " è in uso in un'altra copia di Velmora";
+    if (holder)
+        text += ' ' + holder->where();
+    return text + ": chiuderla e riprovare";
+}
+
+} // namespace
+
+HeldError::HeldError(const QString &path, const std::optional<Holder> &holder)
+    : Error(refusalOf(path, holder))
+    , m_holder(holder)
+{}
+
+std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBehind)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return nullptr;
+    const Identity identity(status.st_dev, status.st_ino);
+    if (std::shared_ptr<const Hold> held = holds()[identity].lock())
+        return held;
+
+    // The lock file goes by the name: this process still has it for a file that was replaced under that name.
+    std::weak_ptr<LockFile> &known = lockFiles()[LockFile::pathFor(path)];
+    std::shared_ptr<LockFile> lockFile = known.lock();
+    const bool ours = lockFile != nullptr;
+    if (!ours)
+        lockFile = std::make_shared<LockFile>(path);
+    const std::optional<Holder> before = ours ? std::nullopt : lockFile->holder();
+    std::unique_ptr<const FileLock> byteLock;
+    try {
+        byteLock = FileLock::take(path);
+    } catch (const FileLock::Taken &) {
+        throw HeldError(path, before);
+    }
+    if (!ours) {
+        // On this machine the lock file itself tells whether its process still runs. A byte lock that is free does
+        // not: the same folder may be reached by another way, such as a share mounted from this machine, with locks of
+        // its own.
+        if (before && !before->onThisMachine && leftBehind && before->isSameAs(*leftBehind))
+            lockFile->removeLeftBehind();
+        if (!lockFile->take())
+            throw HeldError(path, lockFile->holder());
+        known = lockFile;
+    }
+
+    std::shared_ptr<const Hold> held(new Hold(std::move(byteLock), std::move(lockFile), identity));
+    holds()[identity] = held;
+    return held;
+}
+
+Hold::Hold(std::unique_ptr<const FileLock> byteLock, std::shared_ptr<LockFile> lockFile, Identity identity)
+    : m_byteLock(std::move(byteLock))
+    , m_lockFile(std::move(lockFile))
+    , m_identity(identity)
+{}
+
+Hold::~Hold()
+{
+    holds().erase(m_identity);
+}
+
+bool Hold::locksWork() const
+{
+    return !m_byteLock || m_byteLock->isHeld();
+}
+
+} // namespace velmora

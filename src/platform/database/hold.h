@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/system/error.h"
+#include "platform/system/lockfile.h"
+
+#include <memory>
+
+namespace velmora {
+
+class FileLock;
+
+/// Refused because another copy of the program holds the file.
+class HeldError : public Error
+{
+public:
+    HeldError(const QString &path, const std::optional<Holder> &holder);
+
+    /// Nothing when the other copy left no word of itself.
+    const std::optional<Holder> &holder() const { return m_holder; }
+    /// True where the holder is another machine's, which cannot be asked whether it is still at work: only the user
+    /// can tell, and take the file over.
+    bool mayBeTakenOver() const { return m_holder && !m_holder->onThisMachine; }
+
+private:
+    std::optional<Holder> m_holder;
+};
+
+/// A file that is this program's while it works on it, from any desk: a lock file beside it says who holds it, and
+/// where the system's locks reach the other processes, a byte lock on it does too (see FileLock). What a process of
+/// this machine left, once it has gone, is taken over; what another machine left only when the caller says so.
+class Hold
+{
+public:
+    /// Shares the hold that this process has on the file, or takes it; throws HeldError when another copy of the
+    /// program holds it. Gives nothing when there is no such file. The lock file of another machine that the user was
+    /// shown, and said was a crash's, is taken over only while it is still that one: any other is refused.
+    static std::shared_ptr<const Hold> take(const QString &path, const Holder *leftBehind = nullptr);
+
+    /// Whether the system's locks on the file reach every other process, the engine's own among them. Where they do
+    /// not, only the lock file keeps other copies of the program out, and nothing keeps other programs out.
+    bool locksWork() const;
+
+    ~Hold();
+    Q_DISABLE_COPY_MOVE(Hold)
+
+private:
+    Hold(std::unique_ptr<const FileLock> byteLock, std::shared_ptr<LockFile> lockFile, std::pair<quint64, quint64> id);
+
+    std::unique_ptr<const FileLock> m_byteLock;
+    std::shared_ptr<LockFile> m_lockFile;
+    std::pair<quint64, quint64> m_identity;
+};
+
+} // namespace velmora
