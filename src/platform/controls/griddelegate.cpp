@@ -2,6 +2,7 @@
 
 #include "platform/controls/combobox.h"
 #include "platform/controls/gridmodel.h"
+#include "platform/controls/keyboard.h"
 #include "platform/controls/textbox.h"
 
 #include <QAbstractItemView>
@@ -166,6 +167,10 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
 bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
+        // Lent to a menu, a dialog or another program: the cell stays open, as a box keeps its text, for whatever
+        // the user does next to end it.
+        if (isLent(static_cast<QFocusEvent *>(event)))
+            return false;
         const QScopedValueRollback clickedAway(
             m_clickedAway, static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason);
         return QStyledItemDelegate::eventFilter(editor, event);

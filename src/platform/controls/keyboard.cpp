@@ -1,5 +1,6 @@
 #include "platform/controls/keyboard.h"
 
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace velmora {
@@ -18,6 +19,12 @@ QWidget *firstControl(QWidget *within)
             return control;
     }
     return nullptr;
+}
+
+bool isLent(const QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace velmora

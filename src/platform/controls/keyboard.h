@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QWidget;
 
 namespace velmora {
@@ -9,5 +10,9 @@ bool takesKeys(const QWidget *control, const QWidget *within);
 
 /// The first control within that Tab would reach, or null when there is none on show.
 QWidget *firstControl(QWidget *within);
+
+/// Whether the keys leave a control only for a while, for a menu, a dialog or another program: the user has not left
+/// it.
+bool isLent(const QFocusEvent *event);
 
 } // namespace velmora

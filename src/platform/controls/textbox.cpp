@@ -2,6 +2,7 @@
 
 #include "platform/controls/childwindow.h"
 #include "platform/controls/events.h"
+#include "platform/controls/keyboard.h"
 #include "platform/controls/typedtext.h"
 #include "platform/regional/numbers.h"
 
@@ -185,10 +186,7 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    // The focus comes back from a menu, a dialog or another program: the user has not left the box.
-    const bool lent =
-        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-    if (lent || m_validating)
+    if (isLent(event) || m_validating)
         return;
 
     // The user is held back only for another control of the same window; elsewhere the save refuses what is wrong.

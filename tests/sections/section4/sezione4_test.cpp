@@ -201,6 +201,28 @@ TEST_F(Sezione4, ACellThatRefusesItsEntryHoldsTheWindowWhateverEndsTheWork)
     }
 }
 
+TEST_F(Sezione4, ACellIsLeftAloneWhileTheUserIsInAnotherProgram)
+{
+    fillAction();
+    menu("Sezione4");
+    openAction();
+    clickCell("VSFlexGrid2(0)", 0, 0);
+    type("150 ore");
+    // Another program takes the keys, and gives them back: nothing is said meanwhile, and the entry waits.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    settle();
+    mainWindow().activateWindow();
+    settle();
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "150 ore");
+    expectMessage("\"150 ore\" non è un numero");
+    type("\n");
+    settle();
+}
+
 TEST_F(Sezione4, NothingIsWrittenForAnActionThatDoesNotExist)
 {
     const QString before = row("SELECT * FROM SpeseSez3") + row("SELECT TotaleGenerale FROM Secondario");
