@@ -1,4 +1,5 @@
 #include "archiviotest.h"
+#include "platform/system/filelock.h"
 #include "support/desktop.h"
 #include "support/failingdisk.h"
 #include "support/hearing.h"
@@ -289,6 +290,31 @@ TEST_F(Archiviazione, WhatTheUserSaysOfAnotherMachinesLockHoldsForThatLockOnly)
     expectMessage("risulta aperto in Velmora sul computer terza-scrivania", QMessageBox::No);
     inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
     EXPECT_EQ(files::read(lockFile), again);
+}
+
+TEST_F(Archiviazione, AnotherMachinesCopyThatStillHoldsTheArchiveIsNoCrashToAskAbout)
+{
+    addProject();
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\nmario\n");
+    // Where the share carries locks, that desk's copy still holds the archive: it is at work, not gone.
+    const auto atWork = FileLock::take(archivePath());
+    ASSERT_TRUE(atWork && atWork->isHeld());
+    expectMessage("è in uso in un'altra copia di Velmora sul computer altra-scrivania");
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+}
+
+TEST_F(Archiviazione, ACopyOfAnArchiveThatAnotherMachineLeftHeldSaysHowToFreeIt)
+{
+    addProject();
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::No);
+    inArchiveWindow([&] {
+        expectInput("Nuovo nome archivio", "Copia");
+        expectMessage("se Velmora è chiuso su quel computer, aprire l'archivio e rispondere Sì alla domanda, poi "
+                      "riprovare");
+        click("Command5");
+    });
+    EXPECT_FALSE(QFileInfo::exists(archiveFolder() + "/Copia.mdb"));
 }
 
 TEST_F(Archiviazione, AnArchiveBesideWhichNoLockFileCanBeMadeIsNotOpened)

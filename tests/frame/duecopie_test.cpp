@@ -72,9 +72,12 @@ protected:
     /// A refusal that names the copy that holds the archive, and nothing else.
     void expectRefusal(Desk holder)
     {
-        const QRegularExpression refusal(
-            QRegularExpression::anchoredPattern("L'archivio Formulario\\.Mdb è in uso in un'altra copia di Velmora "
-                + holderAt(holder) + ": chiuderla e riprovare"));
+        // Another machine's copy cannot be seen at work from here, and may have crashed.
+        const QString way = holder == Desk::Another
+            ? "se Velmora è chiuso su quel computer, aprire l'archivio e rispondere Sì alla domanda, poi riprovare"
+            : "chiuderla e riprovare";
+        const QRegularExpression refusal(QRegularExpression::anchoredPattern(
+            "L'archivio Formulario\\.Mdb è in uso in un'altra copia di Velmora " + holderAt(holder) + ": " + way));
         expectDialog("QMessageBox", [refusal](QDialog &dialog) {
             auto &box = static_cast<QMessageBox &>(dialog);
             EXPECT_TRUE(refusal.match(box.text()).hasMatch()) << qPrintable(box.text());

@@ -29,19 +29,24 @@ std::map<QString, std::weak_ptr<LockFile>> &lockFiles()
     return known;
 }
 
-QString refusalOf(const QString &path, const std::optional<Holder> &holder)
+QString refusalOf(const QString &path, const std::optional<Holder> &holder, bool mayBeTakenOver)
 {
     QString text = "L'archivio " + QFileInfo(path).fileName() + " è in uso in un'altra copia di Velmora";
     if (holder)
         text += ' ' + holder->where();
-    return text + ": chiuderla e riprovare";
+    // What another machine left may be a crash's, which only the opening's question can clear.
+    return text
+        + (mayBeTakenOver ? ": se Velmora è chiuso su quel computer, aprire l'archivio e rispondere Sì alla domanda, "
+                            "poi riprovare"
+                          : ": chiuderla e riprovare");
 }
 
 } // namespace
 
-HeldError::HeldError(const QString &path, const std::optional<Holder> &holder)
-    : Error(refusalOf(path, holder))
+HeldError::HeldError(const QString &path, const std::optional<Holder> &holder, bool atWork)
+    : Error(refusalOf(path, holder, holder && !holder->onThisMachine && !atWork))
     , m_holder(holder)
+    , m_atWork(atWork)
 {}
 
 std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBehind)
@@ -64,7 +69,8 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBe
     try {
         byteLock = FileLock::take(path);
     } catch (const FileLock::Taken &) {
-        throw HeldError(path, before);
+        // Where the share carries locks, the other copy is still at work, whatever machine it is on.
+        throw HeldError(path, before, true);
     }
     if (!ours) {
         // On this machine the lock file itself tells whether its process still runs. A byte lock that is free does

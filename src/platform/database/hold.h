@@ -13,16 +13,18 @@ class FileLock;
 class HeldError : public Error
 {
 public:
-    HeldError(const QString &path, const std::optional<Holder> &holder);
+    /// `atWork` where the other copy is known to hold the file still: its byte lock was seen.
+    HeldError(const QString &path, const std::optional<Holder> &holder, bool atWork = false);
 
     /// Nothing when the other copy left no word of itself.
     const std::optional<Holder> &holder() const { return m_holder; }
-    /// True where the holder is another machine's, which cannot be asked whether it is still at work: only the user
-    /// can tell, and take the file over.
-    bool mayBeTakenOver() const { return m_holder && !m_holder->onThisMachine; }
+    /// True where the holder is another machine's, which cannot be asked whether it is still at work, and no lock
+    /// showed that it is: only the user can tell, and take the file over.
+    bool mayBeTakenOver() const { return m_holder && !m_holder->onThisMachine && !m_atWork; }
 
 private:
     std::optional<Holder> m_holder;
+    bool m_atWork;
 };
 
 /// A file that is this program's while it works on it, from any desk: a lock file beside it says who holds it, and
