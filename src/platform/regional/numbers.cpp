@@ -108,10 +108,9 @@ Groups groupsOf(QLocale locale)
 // Asked for every number read or written, and the same until the settings change.
 Groups todaysGroups()
 {
-    static thread_local std::pair<QString, Groups> known;
-    const QLocale today;
-    if (known.first != today.name())
-        known = {today.name(), groupsOf(today)};
+    static thread_local std::pair<QLocale, Groups> known = {QLocale::c(), groupsOf(QLocale::c())};
+    if (const QLocale today; known.first != today)
+        known = {today, groupsOf(today)};
     return known.second;
 }
 
