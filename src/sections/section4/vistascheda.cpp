@@ -32,7 +32,7 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
     auto *casella = new TextBox(nome);
     casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     casella->setShownForm([=, this](const QString &testo) {
-        ConCasella(campo, testo);
+        AdottaCasella(campo, testo);
         return CasellaMostrata(campo, testo);
     });
     connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(campo); });
@@ -73,23 +73,25 @@ const SchedaCosti &VistaScheda::Verificata()
 {
     for (const auto &[campo, casella] : m_caselle) {
         if (const QString testo = casella.casella->text(); testo != m_scheda.caselle.at(campo))
-            Adotta(ConCasella(campo, testo));
+            AdottaCasella(campo, testo);
     }
     return m_scheda;
 }
 
-SchedaCosti VistaScheda::ConCasella(const QString &campo, const QString &testo) const
+void VistaScheda::AdottaCasella(const QString &campo, const QString &testo)
 {
     const auto &[casella, etichetta] = m_caselle.at(campo);
     typedNumber(casella, etichetta, testo, CasellaDiImporto(campo) ? Typed::Amount : Typed::Number);
+    // The sheet has counted it already, as it was typed.
+    if (testo == m_scheda.caselle.at(campo))
+        return;
     SchedaCosti scheda = m_scheda;
     scheda.caselle.at(campo) = testo;
     try {
-        CalcolaTotali(scheda);
+        Adotta(std::move(scheda));
     } catch (const Error &errore) {
         throw entryError(casella, etichetta, errore.description());
     }
-    return scheda;
 }
 
 // What cannot be counted stays as typed in its box, and out of the sheet, for the box or the save to refuse.
@@ -99,7 +101,7 @@ void VistaScheda::CambiaCasella(const QString &campo)
     if (testo == m_scheda.caselle.at(campo))
         return;
     try {
-        Adotta(ConCasella(campo, testo));
+        AdottaCasella(campo, testo);
     } catch (const Error &) {
         // Said when the user leaves the box, or saves.
     }

@@ -30,8 +30,9 @@ private:
         QString etichetta;
     };
 
-    /// The sheet with this entry in its box. Throws an EntryError, which names the box, for one that it cannot count.
-    SchedaCosti ConCasella(const QString &campo, const QString &testo) const;
+    /// Takes this entry of a box into the sheet, and its totals, unless the sheet holds it already. Throws an
+    /// EntryError, which names the box, for one that is no number or that it cannot count, with nothing changed.
+    void AdottaCasella(const QString &campo, const QString &testo);
     void CambiaCasella(const QString &campo);
     void CambiaCella(Griglia griglia, int riga, int colonna);
     void Adotta(SchedaCosti scheda);
