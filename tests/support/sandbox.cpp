@@ -5,27 +5,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace velmora::test {
 
 QStringList locksOn(const QString &path)
 {
-    struct stat status = {};
-    stat(QFile::encodeName(path).constData(), &status);
-    // Other folders, on other disks, may have a file with the same number.
-    const QString file = QString::asprintf(
-        "%02x:%02x:%llu", major(status.st_dev), minor(status.st_dev), static_cast<unsigned long long>(status.st_ino));
+    // Through the descriptors of this process that have the file open, each of which the system tells the locks held
+    // through it. A list of every lock of the system would mix in the files of other programs: on some disks two
+    // files may show the same number there.
+    const QString file = QFileInfo(path).canonicalFilePath();
     QStringList locks;
-    for (const QString &line : QString::fromLatin1(files::read("/proc/locks")).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.simplified().split(' ');
-        if (fields.size() >= 8 && fields[5] == file)
-            locks << QStringList{fields[1], fields[3], fields[6], fields[7]}.join(' ');
+    for (const QFileInfo &descriptor :
+        QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (file.isEmpty() || descriptor.symLinkTarget() != file)
+            continue;
+        const QByteArray info = files::read("/proc/self/fdinfo/" + descriptor.fileName());
+        for (const QString &line : QString::fromLatin1(info).split('\n', Qt::SkipEmptyParts)) {
+            // "lock:\t1: OFDLCK ADVISORY WRITE -1 fd:00:1234 0 EOF"
+            const QStringList fields = line.simplified().split(' ');
+            if (fields.size() >= 9 && fields[0] == "lock:")
+                locks << QStringList{fields[2], fields[4], fields[7], fields[8]}.join(' ');
+        }
     }
+    // Descriptors that share one opening show its locks each.
+    locks.removeDuplicates();
     return locks;
 }
 

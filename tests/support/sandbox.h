@@ -12,7 +12,7 @@ namespace velmora::test {
 /// of each companion, by its suffix ("" for the file itself). Left so, it is what a crash of that program leaves.
 std::map<QString, QByteArray> leftOpen(const QString &path, const char *statements, const QStringList &companions);
 
-/// The locks of every process on a file, as the system lists them: their kind, access and range of bytes.
+/// The locks that this process holds on a file, as the system lists them: their kind, access and range of bytes.
 QStringList locksOn(const QString &path);
 
 /// A temporary home folder with the blank archive at the default path, and a copy of the program's folder.
