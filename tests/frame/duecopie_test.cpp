@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,20 +50,25 @@ protected:
         QFile::copy(VELMORA_PROGRAM_DIR "/Velmora", programFolder() + "/velmora");
     }
 
-    /// The other copy, with its archive window about to open.
-    ChildProcess &launchOther()
+    /// The other copy, with its archive window about to open. Slowed down, it stops before each step on a lock file
+    /// until it is let go on (see otherdesk.cpp).
+    ChildProcess &launchOther(bool slowed = false)
     {
         QProcessEnvironment environment = m_desktop.environment();
+        environment.insert("LD_PRELOAD", VELMORA_OTHER_DESK);
         if (GetParam() != Desk::ThisOne) {
-            environment.insert("LD_PRELOAD", VELMORA_OTHER_DESK);
             environment.insert("VELMORA_DESK_FOLDER", QFileInfo(archiveFolder()).canonicalFilePath());
             if (GetParam() == Desk::Another)
                 environment.insert("VELMORA_DESK_HOST", otherHost);
             environment.insert("VELMORA_DESK_USER", otherUser);
-            // The sanitizers' runtime would want to be loaded before the preloaded library.
-            QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
-            environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
         }
+        if (slowed) {
+            EXPECT_EQ(::mkfifo(QFile::encodeName(pauses()).constData(), 0600), 0);
+            environment.insert("VELMORA_DESK_PAUSE", pauses());
+        }
+        // The sanitizers' runtime would want to be loaded before the preloaded library.
+        QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+        environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
         m_other.emplace(programFolder() + "/velmora", QStringList(), environment);
         m_desktop.turnTo("Velmora v.2.0");
         m_desktop.click(firstMenuEntry);
@@ -90,6 +96,43 @@ protected:
     {
         m_desktop.turnTo(title);
         m_desktop.press("Return");
+    }
+
+    QString pauses() const { return homeFolder() + "/pauses"; }
+
+    /// What the slowed copy is about to do to a lock file, once it has stopped there.
+    QString otherStep() { return m_other->nextLine(); }
+    /// Lets the slowed copy go on, and on with no more stops.
+    void letOtherGoOn()
+    {
+        // Open, the pipe outlives its name until the other has read from it.
+        const int fifo = ::open(QFile::encodeName(pauses()).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fifo, 0);
+        QFile::remove(pauses());
+        EXPECT_EQ(::write(fifo, "", 1), 1);
+        ::close(fifo);
+    }
+
+    /// The other copy's refusal, or its question about this one's lock file, which names another computer: a
+    /// question about the lock file of this machine, or about one that names no machine, has other titles.
+    void expectOtherToBeToldOfThisOne()
+    {
+        expectOtherToBeTold(m_holder == Desk::Another ? lockOfAnotherMachine : "Velmora");
+    }
+
+    bool isThisOnesLockFile() const
+    {
+        return files::read(LockFile::pathFor(archivePath()))
+            .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    }
+
+    /// What is typed here is kept.
+    void typeAndSave()
+    {
+        openProject(1);
+        enter("Text1(0)", "Mio");
+        forward();
+        EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Mio");
     }
 
     Desk m_holder = GetParam();
@@ -165,6 +208,54 @@ TEST_P(TwoCopies, TheOtherIsToldThatThisOneHoldsTheArchive)
 
     forward();
     EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Mio");
+}
+
+TEST_P(TwoCopies, OfTwoThatChooseTheArchiveAtOnceOneOpensAndTheOtherIsToldWhichHasIt)
+{
+    // The other copy stops on its way to the lock file's name, and this one chooses the archive at that moment.
+    launchOther(true);
+    EXPECT_THAT(otherStep().toStdString(), testing::EndsWith(" .Formulario.Mdb.lock"));
+    if (m_holder == Desk::ThisOne) {
+        // Locks reach from one copy to the other here: the other already holds the archive, and is making its lock
+        // file, which tells nobody yet.
+        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
+                      "riprovare tra qualche istante");
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+        letOtherGoOn();
+        const QByteArray other = QByteArray::number(m_other->processId()) + '\n';
+        waitUntil("the other's lock file", [&] {
+            QFile lockFile(LockFile::pathFor(archivePath()));
+            return lockFile.open(QIODevice::ReadOnly) && lockFile.readAll().startsWith(other);
+        });
+        return;
+    }
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    letOtherGoOn();
+    expectOtherToBeToldOfThisOne();
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
+}
+
+TEST_P(TwoCopies, OfTwoDesksThatTakeOverACrashedDesksLockAtOnceOneOpens)
+{
+    if (m_holder == Desk::ThisOne)
+        GTEST_SKIP()
+            << "where locks reach from one copy to the other, the first to take the archive keeps the other out";
+    const QString crashed = "risulta aperto in Velmora sul computer terza-scrivania";
+    files::write(LockFile::pathFor(archivePath()), "4242\nVelmora\nterza-scrivania\nmacchina\navvio\nanna\n");
+    // The other desk is told of the crash first, answers Yes, and stops on its way to take the lock file over.
+    launchOther(true);
+    m_desktop.turnTo(lockOfAnotherMachine);
+    m_desktop.press("alt+s");
+    EXPECT_THAT(otherStep().toStdString(), testing::EndsWith(" .Formulario.Mdb.lock"));
+
+    // This desk answers Yes at that moment, and opens the archive.
+    expectMessage(crashed, QMessageBox::Yes, lockOfAnotherMachine);
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    letOtherGoOn();
+    expectOtherToBeToldOfThisOne();
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
 }
 
 std::string nameOf(const testing::TestParamInfo<Desk> &desk)

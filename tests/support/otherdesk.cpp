@@ -2,6 +2,11 @@
 // own (VELMORA_DESK_HOST) and a user of its own (VELMORA_DESK_USER), to which the file locks of a shared folder
 // (VELMORA_DESK_FOLDER) reach as they do over a share that keeps locks on each client: every lock is granted, and
 // nobody else sees it.
+//
+// It can also make the share slow where that matters to lock files: while the FIFO named by VELMORA_DESK_PAUSE exists,
+// the program stops before each write to, and each link, rename or removal of, a file whose name ends in ".lock". It
+// prints a line that says what it is about to do ("rename .Formulario.Mdb.lock") and goes on once a byte is written to
+// the FIFO; removing the FIFO ends the pauses.
 
 #include <cerrno>
 #include <cstdarg>
@@ -12,6 +17,7 @@
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -62,7 +68,114 @@ int lockless(const char *name, int descriptor, int command, void *argument)
     return reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name))(descriptor, command, argument);
 }
 
+template <typename Function>
+Function real(const char *name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool isLockFile(const char *path)
+{
+    const std::string name = path != nullptr ? path : "";
+    return name.ends_with(".lock");
+}
+
+/// Stops before an operation on a lock file, for as long as the test wants, and says so on the standard output.
+void pauseFor(const char *operation, const char *path)
+{
+    const char *gate = variable("VELMORA_DESK_PAUSE");
+    struct stat status = {};
+    if (gate == nullptr || ::stat(gate, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return;
+    const int saved = errno;
+    const char *slash = std::strrchr(path, '/');
+    const std::string line = std::string(operation) + ' ' + (slash != nullptr ? slash + 1 : path) + '\n';
+    real<ssize_t (*)(int, const void *, size_t)>("write")(STDOUT_FILENO, line.data(), line.size());
+    if (const int fifo = ::open(gate, O_RDONLY | O_CLOEXEC); fifo >= 0) {
+        char go = 0;
+        while (::read(fifo, &go, 1) < 0 && errno == EINTR) {
+        }
+        ::close(fifo);
+    }
+    errno = saved;
+}
+
+/// The lock file that a descriptor is open on, if it is one.
+std::string lockFileOf(int descriptor)
+{
+    if (variable("VELMORA_DESK_PAUSE") == nullptr)
+        return {};
+    char target[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
+    const std::string path = length > 0 ? std::string(target, size_t(length)) : std::string();
+    return isLockFile(path.c_str()) ? path : std::string();
+}
+
 } // namespace
+
+extern "C" ssize_t write(int descriptor, const void *data, size_t count)
+{
+    if (const std::string lockFile = lockFileOf(descriptor); !lockFile.empty())
+        pauseFor("write", lockFile.c_str());
+    return real<ssize_t (*)(int, const void *, size_t)>("write")(descriptor, data, count);
+}
+
+extern "C" int unlink(const char *path)
+{
+    if (isLockFile(path))
+        pauseFor("unlink", path);
+    return real<int (*)(const char *)>("unlink")(path);
+}
+
+extern "C" int unlinkat(int folder, const char *path, int flags)
+{
+    if (isLockFile(path))
+        pauseFor("unlink", path);
+    return real<int (*)(int, const char *, int)>("unlinkat")(folder, path, flags);
+}
+
+extern "C" int remove(const char *path)
+{
+    if (isLockFile(path))
+        pauseFor("unlink", path);
+    return real<int (*)(const char *)>("remove")(path);
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    if (isLockFile(from) || isLockFile(to))
+        pauseFor("rename", isLockFile(from) ? from : to);
+    return real<int (*)(const char *, const char *)>("rename")(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    if (isLockFile(from) || isLockFile(to))
+        pauseFor("rename", isLockFile(from) ? from : to);
+    return real<int (*)(int, const char *, int, const char *)>("renameat")(fromFolder, from, toFolder, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
+{
+    if (isLockFile(from) || isLockFile(to))
+        pauseFor("rename", isLockFile(from) ? from : to);
+    return real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2")(
+        fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char *from, const char *to)
+{
+    if (isLockFile(from) || isLockFile(to))
+        pauseFor("link", isLockFile(to) ? to : from);
+    return real<int (*)(const char *, const char *)>("link")(from, to);
+}
+
+extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
+{
+    if (isLockFile(from) || isLockFile(to))
+        pauseFor("link", isLockFile(to) ? to : from);
+    return real<int (*)(int, const char *, int, const char *, int)>("linkat")(fromFolder, from, toFolder, to, flags);
+}
 
 extern "C" int fcntl(int descriptor, int command, ...)
 {
