@@ -147,7 +147,8 @@ std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
 [[noreturn]] void failOn(const char *operation, const QString &lockPath, int cause)
 {
     throw Error(QString("Impossibile %1 il file %2 che segnala l'archivio in uso: %3")
-                    .arg(operation, QFileInfo(lockPath).fileName(), files::reasonFor(cause != 0 ? cause : EIO)));
+                    .arg(operation, QFileInfo(lockPath).fileName(), files::reasonFor(cause != 0 ? cause : EIO)),
+        cause);
 }
 
 } // namespace
