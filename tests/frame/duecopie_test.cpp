@@ -120,6 +120,16 @@ protected:
         expectOtherToBeTold(m_holder == Desk::Another ? lockOfAnotherMachine : "Velmora");
     }
 
+    /// Until the other copy has made its lock file, which it does last.
+    void waitForOthersLockFile()
+    {
+        const QByteArray other = QByteArray::number(m_other->processId()) + '\n';
+        waitUntil("the other's lock file", [&] {
+            QFile lockFile(LockFile::pathFor(archivePath()));
+            return lockFile.open(QIODevice::ReadOnly) && lockFile.readAll().startsWith(other);
+        });
+    }
+
     bool isThisOnesLockFile() const
     {
         return files::read(LockFile::pathFor(archivePath()))
@@ -222,11 +232,7 @@ TEST_P(TwoCopies, OfTwoThatChooseTheArchiveAtOnceOneOpensAndTheOtherIsToldWhichH
                       "riprovare tra qualche istante");
         inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
         letOtherGoOn();
-        const QByteArray other = QByteArray::number(m_other->processId()) + '\n';
-        waitUntil("the other's lock file", [&] {
-            QFile lockFile(LockFile::pathFor(archivePath()));
-            return lockFile.open(QIODevice::ReadOnly) && lockFile.readAll().startsWith(other);
-        });
+        waitForOthersLockFile();
         return;
     }
     inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
@@ -238,14 +244,35 @@ TEST_P(TwoCopies, OfTwoThatChooseTheArchiveAtOnceOneOpensAndTheOtherIsToldWhichH
 
 TEST_P(TwoCopies, OfTwoDesksThatTakeOverACrashedDesksLockAtOnceOneOpens)
 {
-    if (m_holder == Desk::ThisOne)
-        GTEST_SKIP()
-            << "where locks reach from one copy to the other, the first to take the archive keeps the other out";
     const QString crashed = "risulta aperto in Velmora sul computer terza-scrivania";
     files::write(LockFile::pathFor(archivePath()), "4242\nVelmora\nterza-scrivania\nmacchina\navvio\nanna\n");
-    // The other desk is told of the crash first, answers Yes, and stops on its way to take the lock file over.
+    // The other desk is told of the crash first.
     launchOther(true);
     m_desktop.turnTo(lockOfAnotherMachine);
+    if (m_holder == Desk::ThisOne) {
+        // Where locks reach from one copy to the other, the first to say Yes holds the archive while it takes the
+        // crash's lock file over: this desk, asked too, says Yes at that moment and is told of that copy, not of the
+        // crash, and then of that copy by name once it has the lock file.
+        expectDialog("QMessageBox", [&](QDialog &dialog) {
+            auto &box = static_cast<QMessageBox &>(dialog);
+            EXPECT_TRUE(box.text().contains(crashed)) << qPrintable(box.text());
+            m_desktop.press("alt+s");
+            EXPECT_THAT(otherStep().toStdString(), testing::EndsWith("rename .Formulario.Mdb.lock"));
+            box.button(QMessageBox::Yes)->click();
+        });
+        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
+                      "riprovare tra qualche istante");
+        inArchiveWindow([&] {
+            EXPECT_THAT(items("List1"), IsEmpty());
+            letOtherGoOn();
+            waitForOthersLockFile();
+            expectRefusal(Desk::ThisOne);
+            choose("File1", 0);
+            EXPECT_THAT(items("List1"), IsEmpty());
+        });
+        return;
+    }
+    // The other answers Yes, and stops on its way to take the lock file over.
     m_desktop.press("alt+s");
     EXPECT_THAT(otherStep().toStdString(), testing::EndsWith(" .Formulario.Mdb.lock"));
 

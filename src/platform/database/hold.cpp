@@ -93,15 +93,15 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBe
     const bool ours = lockFile != nullptr;
     if (!ours)
         lockFile = std::make_shared<LockFile>(path);
-    const std::optional<Holder> before = ours ? std::nullopt : lockFile->holder();
     std::unique_ptr<const FileLock> byteLock;
     try {
         byteLock = FileLock::take(path);
     } catch (const FileLock::Taken &) {
-        // Where the share carries locks, the other copy is still at work, whatever machine it is on; without a lock
-        // file yet, it is making one now.
-        std::optional<Holder> holder = before ? before : lockFile->holder();
-        if (!holder)
+        // Where the share carries locks, the other copy is still at work, whatever machine it is on, and the lock file
+        // names it as it is now. Without one, or with the one that the user said was a crash's, that copy is making
+        // its own, or taking the crash's over, just now.
+        std::optional<Holder> holder = lockFile->holder();
+        if (!holder || (leftBehind && holder->isSameAs(*leftBehind)))
             holder = Holder{.isBeingMade = true};
         throw HeldError(path, holder, true);
     }
