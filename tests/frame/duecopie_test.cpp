@@ -285,6 +285,34 @@ TEST_P(TwoCopies, OfTwoDesksThatTakeOverACrashedDesksLockAtOnceOneOpens)
     typeAndSave();
 }
 
+/// Only another desk can be told by its user that this copy's lock file is a crash's, and take it over.
+using TwoDesks = TwoCopies;
+
+TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveLeavesTheLockFileThatAnotherDeskPutInItsPlace)
+{
+    files::copy(archivePath(), inArchiveFolder("Zeta.mdb"));
+    inArchiveWindow([&] {
+        EXPECT_EQ(items("List1").size(), 1);
+        // Its user says, wrongly, that this copy has crashed.
+        launchOther();
+        m_desktop.turnTo(lockOfAnotherMachine);
+        m_desktop.press("alt+s");
+        waitForOthersLockFile();
+
+        // Letting go of the archive here does not let a third desk in unasked while the other is at work.
+        choose("File1", 1);
+        EXPECT_EQ(items("List1").size(), 1);
+        EXPECT_TRUE(
+            files::read(LockFile::pathFor(archivePath())).startsWith(QByteArray::number(m_other->processId()) + '\n'));
+        expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::No, lockOfAnotherMachine);
+        choose("File1", 0);
+        EXPECT_THAT(items("List1"), IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoDesks, testing::Values(Desk::Another),
+    [](const testing::TestParamInfo<Desk> &) { return std::string("AnotherDesk"); });
+
 std::string nameOf(const testing::TestParamInfo<Desk> &desk)
 {
     const std::array names = {"ThisDesk", "ThisDeskThroughAShare", "AnotherDesk"};
