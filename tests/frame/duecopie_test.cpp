@@ -51,10 +51,12 @@ protected:
     }
 
     /// The other copy, with its archive window about to open. Slowed down, it stops before each step on a lock file
-    /// until it is let go on (see otherdesk.cpp).
-    ChildProcess &launchOther(bool slowed = false)
+    /// until it is let go on; through a share that caches, it still sees a lock file that has gone (see otherdesk.cpp).
+    ChildProcess &launchOther(bool slowed = false, bool caching = false)
     {
         QProcessEnvironment environment = m_desktop.environment();
+        if (caching)
+            environment.insert("VELMORA_DESK_CACHE", "1");
         environment.insert("LD_PRELOAD", VELMORA_OTHER_DESK);
         if (GetParam() != Desk::ThisOne) {
             environment.insert("VELMORA_DESK_FOLDER", QFileInfo(archiveFolder()).canonicalFilePath());
@@ -308,6 +310,23 @@ TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveLeavesTheLockFileThatAnotherDeskPutI
         choose("File1", 0);
         EXPECT_THAT(items("List1"), IsEmpty());
     });
+}
+
+TEST_P(TwoDesks, ALockFileThatTheShareStillShowsAfterItWentIsNoLockFile)
+{
+    files::copy(archivePath(), inArchiveFolder("Zeta.mdb"));
+    inArchiveWindow([&] {
+        EXPECT_EQ(items("List1").size(), 1);
+        launchOther(false, true);
+        expectOtherToBeTold(lockOfAnotherMachine);
+        choose("File1", 1);
+    });
+    // The other desk tries again once this one has let go, and its share still shows the lock file that has gone.
+    m_desktop.turnTo("Archiviazione Formulario");
+    m_desktop.press("Escape");
+    m_desktop.turnTo("Velmora v.2.0");
+    m_desktop.click(firstMenuEntry);
+    waitForOthersLockFile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoDesks, testing::Values(Desk::Another),

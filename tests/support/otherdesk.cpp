@@ -7,6 +7,9 @@
 // the program stops before each write to, and each link, rename or removal of, a file whose name ends in ".lock". It
 // prints a line that says what it is about to do ("rename .Formulario.Mdb.lock") and goes on once a byte is written to
 // the FIFO; removing the FIFO ends the pauses.
+//
+// With VELMORA_DESK_CACHE set, the share keeps what it last saw of each lock file, as sshfs does for a while: once
+// seen, a lock file that has gone since is still seen by the program's stat calls, as it was. Opening it fails.
 
 #include <cerrno>
 #include <cstdarg>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <map>
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
@@ -112,6 +116,61 @@ std::string lockFileOf(int descriptor)
 }
 
 } // namespace
+
+/// What the cache last saw of a lock file that has gone, if the cache is on; the call's own answer otherwise.
+template <typename Status>
+std::map<std::string, Status> &seen()
+{
+    static std::map<std::string, Status> statuses;
+    return statuses;
+}
+
+template <typename Status, typename Call>
+int cached(const char *path, Status *status, Call call)
+{
+    const int result = call();
+    if (variable("VELMORA_DESK_CACHE") == nullptr || !isLockFile(path))
+        return result;
+    if (result == 0)
+        seen<Status>()[path] = *status;
+    else if (const auto last = seen<Status>().find(path); errno == ENOENT && last != seen<Status>().end()) {
+        *status = last->second;
+        return 0;
+    }
+    return result;
+}
+
+extern "C" int access(const char *path, int mode)
+{
+    const int result = real<int (*)(const char *, int)>("access")(path, mode);
+    if (result != 0 && errno == ENOENT && variable("VELMORA_DESK_CACHE") != nullptr && isLockFile(path)
+        && seen<struct statx>().contains(path))
+        return 0;
+    return result;
+}
+
+extern "C" int statx(int folder, const char *path, int flags, unsigned int mask, struct statx *status)
+{
+    return cached(path, status, [&] {
+        return real<int (*)(int, const char *, int, unsigned int, struct statx *)>("statx")(
+            folder, path, flags, mask, status);
+    });
+}
+
+extern "C" int stat(const char *path, struct stat *status)
+{
+    return cached(path, status, [&] { return real<int (*)(const char *, struct stat *)>("stat")(path, status); });
+}
+
+extern "C" int stat64(const char *path, struct stat64 *status)
+{
+    return cached(path, status, [&] { return real<int (*)(const char *, struct stat64 *)>("stat64")(path, status); });
+}
+
+extern "C" int lstat64(const char *path, struct stat64 *status)
+{
+    return cached(path, status, [&] { return real<int (*)(const char *, struct stat64 *)>("lstat64")(path, status); });
+}
 
 extern "C" ssize_t write(int descriptor, const void *data, size_t count)
 {

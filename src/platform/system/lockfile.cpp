@@ -127,9 +127,14 @@ std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
     Holder holder;
     holder.since = file.lastModified();
     QFile content(path);
-    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
-    if (content.open(QIODevice::ReadOnly))
+    errno = 0;
+    if (content.open(QIODevice::ReadOnly)) {
         holder.content = content.read(4096);
+    } else if (errno == ENOENT) {
+        // A share may still show for a while a lock file that another machine has removed: it has gone.
+        return std::nullopt;
+    }
+    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
     const QList<QByteArray> lines = holder.content.split('\n');
     // Only a line that its end follows was written whole.
     if (lines.size() <= hostLine + 1) {
