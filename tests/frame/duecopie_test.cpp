@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -38,6 +39,16 @@ QString holderAt(Desk desk)
         + R"(\))";
 }
 
+/// How the other copy meets the folder (see otherdesk.cpp). Slowed, it stops before each step on a lock file, and
+/// before it takes the archive too where `slowedBeforeTheArchive`, until it is let go on; through a share that
+/// caches, it still sees a lock file that has gone.
+struct Way
+{
+    bool slowed = false;
+    bool slowedBeforeTheArchive = false;
+    bool caching = false;
+};
+
 /// This program, and beside it on a desktop of its own a second copy, a process of its own, on the same archive.
 class TwoCopies : public ArchivioTest, public testing::WithParamInterface<Desk>
 {
@@ -50,24 +61,26 @@ protected:
         QFile::copy(VELMORA_PROGRAM_DIR "/Velmora", programFolder() + "/velmora");
     }
 
-    /// The other copy, with its archive window about to open. Slowed down, it stops before each step on a lock file
-    /// until it is let go on; through a share that caches, it still sees a lock file that has gone (see otherdesk.cpp).
-    ChildProcess &launchOther(bool slowed = false, bool caching = false)
+    /// The other copy, with its archive window about to open. What its user is told is written down in told().
+    ChildProcess &launchOther(Way way = {})
     {
         QProcessEnvironment environment = m_desktop.environment();
-        if (caching)
-            environment.insert("VELMORA_DESK_CACHE", "1");
         environment.insert("LD_PRELOAD", VELMORA_OTHER_DESK);
+        environment.insert("VELMORA_DESK_MESSAGES", told());
         if (GetParam() != Desk::ThisOne) {
             environment.insert("VELMORA_DESK_FOLDER", QFileInfo(archiveFolder()).canonicalFilePath());
             if (GetParam() == Desk::Another)
                 environment.insert("VELMORA_DESK_HOST", otherHost);
             environment.insert("VELMORA_DESK_USER", otherUser);
         }
-        if (slowed) {
+        if (way.slowed) {
             EXPECT_EQ(::mkfifo(QFile::encodeName(pauses()).constData(), 0600), 0);
             environment.insert("VELMORA_DESK_PAUSE", pauses());
         }
+        if (way.slowedBeforeTheArchive)
+            environment.insert("VELMORA_DESK_PAUSE_LOCKS", "1");
+        if (way.caching)
+            environment.insert("VELMORA_DESK_CACHE", "1");
         // The sanitizers' runtime would want to be loaded before the preloaded library.
         QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
         environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
@@ -101,16 +114,19 @@ protected:
     }
 
     QString pauses() const { return homeFolder() + "/pauses"; }
+    /// The text of each message box that the other copy has shown, a line each.
+    QString told() const { return homeFolder() + "/told"; }
 
     /// What the slowed copy is about to do to a lock file, once it has stopped there.
     QString otherStep() { return m_other->nextLine(); }
-    /// Lets the slowed copy go on, and on with no more stops.
-    void letOtherGoOn()
+    /// Lets the slowed copy go on to its next stop, or on with no more stops.
+    void letOtherGoOn(bool toTheNextStop = false)
     {
         // Open, the pipe outlives its name until the other has read from it.
         const int fifo = ::open(QFile::encodeName(pauses()).constData(), O_WRONLY | O_CLOEXEC);
         ASSERT_GE(fifo, 0);
-        QFile::remove(pauses());
+        if (!toTheNextStop)
+            QFile::remove(pauses());
         EXPECT_EQ(::write(fifo, "", 1), 1);
         ::close(fifo);
     }
@@ -119,7 +135,17 @@ protected:
     /// question about the lock file of this machine, or about one that names no machine, has other titles.
     void expectOtherToBeToldOfThisOne()
     {
+        const QString user = QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+        const QString since =
+            " dal " + QDate::currentDate().toString("dd/MM/yyyy") + R"( alle \d\d:\d\d \(utente )" + user + R"(\))";
+        const QRegularExpression text(m_holder == Desk::Another
+                ? "^L'archivio Formulario\\.Mdb risulta aperto in Velmora sul computer "
+                    + QRegularExpression::escape(QSysInfo::machineHostName()) + since + "\\. "
+                : "^L'archivio Formulario\\.Mdb è in uso in un'altra copia di Velmora su questo computer" + since
+                    + ": chiuderla e riprovare$");
         expectOtherToBeTold(m_holder == Desk::Another ? lockOfAnotherMachine : "Velmora");
+        const QString last = QString::fromUtf8(files::read(told())).trimmed().section('\n', -1);
+        EXPECT_TRUE(text.match(last).hasMatch()) << qPrintable(last);
     }
 
     /// Until the other copy has made its lock file, which it does last.
@@ -225,7 +251,7 @@ TEST_P(TwoCopies, TheOtherIsToldThatThisOneHoldsTheArchive)
 TEST_P(TwoCopies, OfTwoThatChooseTheArchiveAtOnceOneOpensAndTheOtherIsToldWhichHasIt)
 {
     // The other copy stops on its way to the lock file's name, and this one chooses the archive at that moment.
-    launchOther(true);
+    launchOther({.slowed = true});
     EXPECT_THAT(otherStep().toStdString(), testing::EndsWith(" .Formulario.Mdb.lock"));
     if (m_holder == Desk::ThisOne) {
         // Locks reach from one copy to the other here: the other already holds the archive, and is making its lock
@@ -248,37 +274,20 @@ TEST_P(TwoCopies, OfTwoDesksThatTakeOverACrashedDesksLockAtOnceOneOpens)
 {
     const QString crashed = "risulta aperto in Velmora sul computer terza-scrivania";
     files::write(LockFile::pathFor(archivePath()), "4242\nVelmora\nterza-scrivania\nmacchina\navvio\nanna\n");
-    // The other desk is told of the crash first.
-    launchOther(true);
-    m_desktop.turnTo(lockOfAnotherMachine);
-    if (m_holder == Desk::ThisOne) {
-        // Where locks reach from one copy to the other, the first to say Yes holds the archive while it takes the
-        // crash's lock file over: this desk, asked too, says Yes at that moment and is told of that copy, not of the
-        // crash, and then of that copy by name once it has the lock file.
-        expectDialog("QMessageBox", [&](QDialog &dialog) {
-            auto &box = static_cast<QMessageBox &>(dialog);
-            EXPECT_TRUE(box.text().contains(crashed)) << qPrintable(box.text());
-            m_desktop.press("alt+s");
-            EXPECT_THAT(otherStep().toStdString(), testing::EndsWith("rename .Formulario.Mdb.lock"));
-            box.button(QMessageBox::Yes)->click();
-        });
-        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
-                      "riprovare tra qualche istante");
-        inArchiveWindow([&] {
-            EXPECT_THAT(items("List1"), IsEmpty());
-            letOtherGoOn();
-            waitForOthersLockFile();
-            expectRefusal(Desk::ThisOne);
-            choose("File1", 0);
-            EXPECT_THAT(items("List1"), IsEmpty());
-        });
-        return;
+    // The other desk is told of the crash first, answers Yes, and stops on its way: where locks reach from one copy to
+    // the other, before it takes the archive, which it also does once to look before it is asked; elsewhere, before it
+    // takes the lock file over.
+    const bool locksReach = m_holder == Desk::ThisOne;
+    launchOther({.slowed = true, .slowedBeforeTheArchive = locksReach});
+    if (locksReach) {
+        EXPECT_EQ(otherStep(), "lock Formulario.Mdb");
+        letOtherGoOn(true);
     }
-    // The other answers Yes, and stops on its way to take the lock file over.
+    m_desktop.turnTo(lockOfAnotherMachine);
     m_desktop.press("alt+s");
-    EXPECT_THAT(otherStep().toStdString(), testing::EndsWith(" .Formulario.Mdb.lock"));
+    EXPECT_EQ(otherStep(), locksReach ? "lock Formulario.Mdb" : "rename .Formulario.Mdb.lock");
 
-    // This desk answers Yes at that moment, and opens the archive.
+    // This desk answers Yes at that moment, and opens the archive; the other is told of this one, not of the crash.
     expectMessage(crashed, QMessageBox::Yes, lockOfAnotherMachine);
     inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
     letOtherGoOn();
@@ -286,6 +295,39 @@ TEST_P(TwoCopies, OfTwoDesksThatTakeOverACrashedDesksLockAtOnceOneOpens)
     EXPECT_TRUE(isThisOnesLockFile());
     typeAndSave();
 }
+
+/// Where locks reach from one copy to the other.
+using TwoCopiesOfOneMachine = TwoCopies;
+
+TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverACrashedDesksLockThisOneIsToldThatItIsOpeningTheArchive)
+{
+    const QString crashed = "risulta aperto in Velmora sul computer terza-scrivania";
+    files::write(LockFile::pathFor(archivePath()), "4242\nVelmora\nterza-scrivania\nmacchina\navvio\nanna\n");
+    launchOther({.slowed = true});
+    m_desktop.turnTo(lockOfAnotherMachine);
+    // Both desks are asked; the other says Yes first, holds the archive, and stops before it takes the lock file over.
+    // This desk says Yes at that moment: the crash's lock file is still there, and the copy at work is the other.
+    expectDialog("QMessageBox", [&](QDialog &dialog) {
+        auto &box = static_cast<QMessageBox &>(dialog);
+        EXPECT_TRUE(box.text().contains(crashed)) << qPrintable(box.text());
+        m_desktop.press("alt+s");
+        EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
+        box.button(QMessageBox::Yes)->click();
+    });
+    expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
+                  "riprovare tra qualche istante");
+    inArchiveWindow([&] {
+        EXPECT_THAT(items("List1"), IsEmpty());
+        letOtherGoOn();
+        waitForOthersLockFile();
+        expectRefusal(Desk::ThisOne);
+        choose("File1", 0);
+        EXPECT_THAT(items("List1"), IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoCopiesOfOneMachine, testing::Values(Desk::ThisOne),
+    [](const testing::TestParamInfo<Desk> &) { return std::string("ThisDesk"); });
 
 /// Only another desk can be told by its user that this copy's lock file is a crash's, and take it over.
 using TwoDesks = TwoCopies;
@@ -317,7 +359,7 @@ TEST_P(TwoDesks, ALockFileThatTheShareStillShowsAfterItWentIsNoLockFile)
     files::copy(archivePath(), inArchiveFolder("Zeta.mdb"));
     inArchiveWindow([&] {
         EXPECT_EQ(items("List1").size(), 1);
-        launchOther(false, true);
+        launchOther({.caching = true});
         expectOtherToBeTold(lockOfAnotherMachine);
         choose("File1", 1);
     });

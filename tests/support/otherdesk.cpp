@@ -6,10 +6,17 @@
 // It can also make the share slow where that matters to lock files: while the FIFO named by VELMORA_DESK_PAUSE exists,
 // the program stops before each write to, and each link, rename or removal of, a file whose name ends in ".lock". It
 // prints a line that says what it is about to do ("rename .Formulario.Mdb.lock") and goes on once a byte is written to
-// the FIFO; removing the FIFO ends the pauses.
+// the FIFO; removing the FIFO ends the pauses. With VELMORA_DESK_PAUSE_LOCKS set too, it also stops before each write
+// lock that it takes through an open file description of its own, which is how the program holds an archive ("lock
+// Formulario.Mdb").
 //
 // With VELMORA_DESK_CACHE set, the share keeps what it last saw of each lock file, as sshfs does for a while: once
 // seen, a lock file that has gone since is still seen by the program's stat calls, as it was. Opening it fails.
+//
+// With VELMORA_DESK_MESSAGES naming a file, it adds to that file the text of each message box that the program shows,
+// on a line of its own, where another process can read what this desk's user is told.
+
+#include <QMessageBox>
 
 #include <cerrno>
 #include <cstdarg>
@@ -104,14 +111,28 @@ void pauseFor(const char *operation, const char *path)
     errno = saved;
 }
 
+/// The file that a descriptor is open on.
+std::string fileOf(int descriptor)
+{
+    char target[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
+    return length > 0 ? std::string(target, size_t(length)) : std::string();
+}
+
+/// Stops before a write lock through an open file description, where the test wants it.
+void pauseBeforeLock(int descriptor, int command, void *argument)
+{
+    if ((command == F_OFD_SETLK || command == F_OFD_SETLKW) && variable("VELMORA_DESK_PAUSE_LOCKS") != nullptr
+        && static_cast<struct flock *>(argument)->l_type == F_WRLCK)
+        pauseFor("lock", fileOf(descriptor).c_str());
+}
+
 /// The lock file that a descriptor is open on, if it is one.
 std::string lockFileOf(int descriptor)
 {
     if (variable("VELMORA_DESK_PAUSE") == nullptr)
         return {};
-    char target[4096];
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
-    const std::string path = length > 0 ? std::string(target, size_t(length)) : std::string();
+    const std::string path = fileOf(descriptor);
     return isLockFile(path.c_str()) ? path : std::string();
 }
 
@@ -242,6 +263,7 @@ extern "C" int fcntl(int descriptor, int command, ...)
     va_start(arguments, command);
     void *argument = va_arg(arguments, void *);
     va_end(arguments);
+    pauseBeforeLock(descriptor, command, argument);
     return lockless("fcntl", descriptor, command, argument);
 }
 
@@ -251,6 +273,7 @@ extern "C" int fcntl64(int descriptor, int command, ...)
     va_start(arguments, command);
     void *argument = va_arg(arguments, void *);
     va_end(arguments);
+    pauseBeforeLock(descriptor, command, argument);
     return lockless("fcntl64", descriptor, command, argument);
 }
 
@@ -292,4 +315,17 @@ extern "C" struct passwd *getpwuid(uid_t user)
         return &other;
     }
     return account;
+}
+
+// Every message box of the program has its text set before its format, which this stands in for.
+void QMessageBox::setTextFormat(Qt::TextFormat format)
+{
+    if (const char *messages = variable("VELMORA_DESK_MESSAGES")) {
+        const QByteArray line = text().replace('\n', ' ').toUtf8() + '\n';
+        if (const int file = ::open(messages, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); file >= 0) {
+            real<ssize_t (*)(int, const void *, size_t)>("write")(file, line.constData(), size_t(line.size()));
+            ::close(file);
+        }
+    }
+    real<void (*)(QMessageBox *, Qt::TextFormat)>("_ZN11QMessageBox13setTextFormatEN2Qt10TextFormatE")(this, format);
 }
