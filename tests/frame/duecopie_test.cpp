@@ -326,6 +326,23 @@ TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverACrashedDesksLockThisOneI
     });
 }
 
+TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverTheLockOfADeadCopyThisOneIsToldThatItIsOpeningTheArchive)
+{
+    const QByteArray dead = "999999999\n/opt/velmora/Velmora\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+        + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + "\nanna\n";
+    files::write(LockFile::pathFor(archivePath()), dead);
+    // The other holds the archive, and stops before it takes the dead copy's lock file over.
+    launchOther({.slowed = true});
+    EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
+    expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
+                  "riprovare tra qualche istante");
+    inArchiveWindow([&] {
+        EXPECT_THAT(items("List1"), IsEmpty());
+        letOtherGoOn();
+        waitForOthersLockFile();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoCopiesOfOneMachine, testing::Values(Desk::ThisOne),
     [](const testing::TestParamInfo<Desk> &) { return std::string("ThisDesk"); });
 
