@@ -326,21 +326,48 @@ TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverACrashedDesksLockThisOneI
     });
 }
 
-TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverTheLockOfADeadCopyThisOneIsToldThatItIsOpeningTheArchive)
+TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverALockFileOfNobodyThisOneIsToldThatItIsOpeningTheArchive)
 {
-    const QByteArray dead = "999999999\n/opt/velmora/Velmora\n" + QSysInfo::machineHostName().toUtf8() + '\n'
-        + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + "\nanna\n";
-    files::write(LockFile::pathFor(archivePath()), dead);
-    // The other holds the archive, and stops before it takes the dead copy's lock file over.
-    launchOther({.slowed = true});
-    EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
-    expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
-                  "riprovare tra qualche istante");
-    inArchiveWindow([&] {
-        EXPECT_THAT(items("List1"), IsEmpty());
-        letOtherGoOn();
-        waitForOthersLockFile();
-    });
+    struct Case
+    {
+        const char *what;
+        QByteArray content;
+        QDateTime since;
+        /// Whether the other's user is asked first.
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"a dead copy's of this machine",
+            "999999999\n/opt/velmora/Velmora\n" + QSysInfo::machineHostName().toUtf8() + '\n'
+                + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + "\nanna\n",
+            QDateTime::currentDateTime(), false},
+        {"cut short long ago", "4242\nVelm", QDateTime::currentDateTime().addSecs(-3600), true},
+    };
+    for (const Case &lock : cases) {
+        SCOPED_TRACE(lock.what);
+        files::write(LockFile::pathFor(archivePath()), lock.content);
+        {
+            QFile stamped(LockFile::pathFor(archivePath()));
+            ASSERT_TRUE(
+                stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(lock.since, QFile::FileModificationTime));
+        }
+        // The other holds the archive, and stops before it takes the lock file over.
+        launchOther({.slowed = true});
+        if (lock.asked) {
+            m_desktop.turnTo("Archivio in uso");
+            m_desktop.press("alt+s");
+        }
+        EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
+        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
+                      "riprovare tra qualche istante");
+        inArchiveWindow([&] {
+            EXPECT_THAT(items("List1"), IsEmpty());
+            letOtherGoOn();
+            waitForOthersLockFile();
+        });
+        m_other->kill();
+        m_other->waitForFinished();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Archiviazione, TwoCopiesOfOneMachine, testing::Values(Desk::ThisOne),

@@ -98,10 +98,12 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBe
         byteLock = FileLock::take(path);
     } catch (const FileLock::Taken &) {
         // Where the share carries locks, the other copy is still at work, whatever machine it is on, and the lock file
-        // names it as it is now. Without one, or with one that a dead process of this machine left or that the user
-        // said was a crash's, that copy is making its own, or taking that one over, just now.
+        // names it as it is now. Without one, or with one that is nobody's at work (it names no machine, a dead process
+        // of this machine left it, or the user said that it was a crash's), that copy is making its own, or taking that
+        // one over, just now.
         std::optional<Holder> holder = lockFile->holder();
-        if (!holder || LockFile::isLeftBehind(*holder) || (leftBehind && holder->isSameAs(*leftBehind)))
+        if (!holder || holder->host.isEmpty() || LockFile::isLeftBehind(*holder)
+            || (leftBehind && holder->isSameAs(*leftBehind)))
             holder = Holder{.isBeingMade = true};
         throw HeldError(path, holder, true);
     }
