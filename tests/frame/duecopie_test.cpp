@@ -132,7 +132,8 @@ protected:
     }
 
     /// The other copy's refusal, or its question about this one's lock file, which names another computer: a
-    /// question about the lock file of this machine, or about one that names no machine, has other titles.
+    /// question about the lock file of this machine, or about one that names no machine, has other titles. Either
+    /// names this copy, and no other.
     void expectOtherToBeToldOfThisOne()
     {
         const QString user = QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
