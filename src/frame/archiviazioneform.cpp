@@ -42,10 +42,19 @@ Label *Istruzione(const char *nome, const char *testo)
 /// Another machine cannot be asked whether its copy still works in the archive: the user is, and told what is at stake.
 QString ApertoAltrove(const QString &archivio, const Holder &chi)
 {
+    const QString rischio = "e ciò che si scrive da una parte andrebbe perso dall'altra, senza avviso.";
+    // A lock file that tells no machine was cut short, by a crash or by a copy that is still making it.
+    if (chi.host.isEmpty())
+        return "L'archivio " + archivio + " risulta aperto in Velmora " + chi.where()
+            + ": il file che lo segnala è vuoto o incompleto, forse perché Velmora si è interrotto mentre lo apriva."
+              "\n\nSe Velmora è ancora aperto su un altro computer, là e qui si scriverebbe nello stesso archivio, "
+            + rischio
+            + " Rispondere Sì solo se si è certi che Velmora non è aperto su nessun altro computer.\n\nAprire "
+              "comunque l'archivio?";
     return "L'archivio " + archivio + " risulta aperto in Velmora " + chi.where()
-        + ".\n\nSe là Velmora è ancora aperto, su quel computer e qui si scriverebbe nello stesso archivio, e ciò che "
-          "si scrive da una parte andrebbe perso dall'altra, senza avviso. Rispondere Sì solo se si è certi che su "
-          "quel computer Velmora è stato chiuso o si è interrotto.\n\nAprire comunque l'archivio?";
+        + ".\n\nSe là Velmora è ancora aperto, su quel computer e qui si scriverebbe nello stesso archivio, " + rischio
+        + " Rispondere Sì solo se si è certi che su quel computer Velmora è stato chiuso o si è interrotto.\n\nAprire "
+          "comunque l'archivio?";
 }
 
 Button *Comando(const char *nome, const char *testo, const std::function<void()> &azione, const char *aiuto = "")
@@ -201,8 +210,9 @@ void ArchiviazioneForm::ImpostaDB()
         } catch (const HeldError &altrove) {
             if (!altrove.mayBeTakenOver())
                 throw;
-            if (!prompts::ask(this, ApertoAltrove(m_archivi->selectedText(), *altrove.holder()),
-                    "Archivio in uso su un altro computer"))
+            const Holder &chi = *altrove.holder();
+            if (!prompts::ask(this, ApertoAltrove(m_archivi->selectedText(), chi),
+                    chi.host.isEmpty() ? "Archivio in uso" : "Archivio in uso su un altro computer"))
                 return;
             lasciato = altrove.holder();
         }

@@ -6,7 +6,6 @@
 #include "platform/controls/events.h"
 #include "platform/controls/folderlist.h"
 #include "platform/controls/prompts.h"
-#include "platform/database/hold.h"
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -28,10 +27,10 @@ void ScriviSuDisco(const std::function<void()> &operazione)
     try {
         const Hourglass clessidra;
         operazione();
-    } catch (const HeldError &) {
-        // The cause is known, and it is no disk's.
-        throw;
     } catch (const Error &errore) {
+        // Only a full disk is the disk's to blame: any other cause is named as it is.
+        if (!errore.isDiskFull())
+            throw;
         throw Error(errore.description() + ".  Verificare lo spazio su disco e rilanciare Velmora.");
     }
 }
@@ -72,9 +71,14 @@ void ArchiviazioneForm::CopiaDiSicurezza()
         throw Error("File già esistente! Scegliere un altro nome per l'archivio.");
     ScriviSuDisco([&] { Database::copy(m_archivi->pathOf(origine), m_archivi->pathOf(copia)); });
 
-    // The work goes on in the source, never in the safety copy.
+    // The work goes on in the source, never in the safety copy; the copy is there whatever keeps the source closed.
     m_archivi->refresh();
-    ApriFile(PosizioneDi(origine));
+    try {
+        ApriFile(PosizioneDi(origine));
+    } catch (const Error &errore) {
+        throw Error("La copia di sicurezza " + copia + " è stata creata, ma non si è potuto riaprire " + origine + ": "
+            + errore.description());
+    }
 }
 
 void ArchiviazioneForm::CompattaDatabase()

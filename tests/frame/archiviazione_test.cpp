@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QSysInfo>
 
 namespace velmora::test {
 namespace {
@@ -271,6 +272,79 @@ TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheJournalOfAnotherDeskIsLeftToIt)
     }
     EXPECT_EQ(row("SELECT oggetto FROM Principale"), "Nuovo Progetto");
     EXPECT_FALSE(QFileInfo::exists(archivePath() + "-journal"));
+}
+
+TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenOverUnasked)
+{
+    addProject();
+    const QString lockFile = archiveFolder() + "/.Formulario.Mdb.lock";
+    const QString host = QSysInfo::machineHostName();
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    struct Case
+    {
+        const char *what;
+        QByteArray content;
+        QDateTime since;
+        QString message;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        // A machine cloned from this one, whose process of that number is no process here.
+        {"same host name",
+            "999999999\n/opt/velmora/Velmora\n" + host.toUtf8() + "\naltra-identita\n" + QSysInfo::bootUniqueId()
+                + "\nmario\n",
+            anHourAgo, "risulta aperto in Velmora sul computer " + host + " dal ",
+            "Archivio in uso su un altro computer"},
+        // Another copy has just made it, and not yet written it.
+        {"being made", "", QDateTime::currentDateTime(),
+            "L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: riprovare tra "
+            "qualche istante",
+            {}},
+        {"cut short", "4242\nVelm", anHourAgo,
+            "L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal "
+                + anHourAgo.toString("dd/MM/yyyy"),
+            "Archivio in uso"},
+    };
+    for (const Case &lock : cases) {
+        SCOPED_TRACE(lock.what);
+        files::write(lockFile, lock.content);
+        {
+            QFile stamped(lockFile);
+            ASSERT_TRUE(
+                stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(lock.since, QFile::FileModificationTime));
+        }
+        expectMessage(lock.message, lock.title.isEmpty() ? QMessageBox::Ok : QMessageBox::No, lock.title);
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+        EXPECT_EQ(files::read(lockFile), lock.content);
+    }
+}
+
+TEST_F(Archiviazione, ALockFileThatYesCannotRemoveSaysWhyOnceAndIsNotAskedAbout)
+{
+    addProject();
+    const QByteArray crashed = "4242\nVelmora\naltra-scrivania\nmacchina\navvio\nmario\n";
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", crashed);
+    {
+        const Unchangeable folder(archiveFolder());
+        expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::Yes);
+        expectMessage(
+            "Impossibile eliminare il file .Formulario.Mdb.lock che segnala l'archivio in uso: permesso negato");
+        inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+    }
+    EXPECT_EQ(files::read(archiveFolder() + "/.Formulario.Mdb.lock"), crashed);
+}
+
+TEST_F(Archiviazione, ADamagedArchiveIsCalledSoOnlyWhereNoOtherProgramCanBeWritingItUnseen)
+{
+    files::write(archivePath(), files::read(archivePath()) + QByteArray(100, '\0'));
+    expectMessage("L'archivio è danneggiato");
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
+
+    const UnseenLocks share(archiveFolder());
+    expectMessage("Impossibile verificare ora l'archivio Formulario.Mdb: in questa cartella i blocchi non "
+                  "raggiungono gli altri programmi, e l'archivio risulta danneggiato forse solo perché un altro "
+                  "programma lo sta scrivendo. Chiudere gli altri programmi che lo usano e riprovare");
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
 }
 
 TEST_F(Archiviazione, WhatTheUserSaysOfAnotherMachinesLockHoldsForThatLockOnly)

@@ -1,5 +1,7 @@
 #include "archiviotest.h"
+#include "platform/system/paths.h"
 #include "support/desktop.h"
+#include "support/failingdisk.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -140,6 +142,70 @@ TEST_F(Manutenzione, ACancelledCommandLeavesNoArchiveOpenUntilOneIsPicked)
         doubleClick("List1", 0);
     });
     EXPECT_EQ(currentWindow(), "Sezione1Form");
+}
+
+TEST_F(Manutenzione, WhereTheArchiveOrItsFolderCannotBeWrittenBackupAndCompactionNameWhatFailed)
+{
+    const QByteArray archive = files::read(archivePath());
+    const QString readOnly = "L'archivio è di sola lettura";
+    struct Case
+    {
+        const char *what;
+        bool folderToo;
+        const char *command;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        // The copy is made, whole: only the source stays closed.
+        {"backup", false, "Command5",
+            "La copia di sicurezza Copia.mdb è stata creata, ma non si è potuto riaprire Formulario.Mdb: " + readOnly},
+        {"backup in a folder that cannot be written", true, "Command5",
+            "Impossibile scrivere " + paths::shown(inArchiveFolder("Copia.mdb")) + ": permesso negato"},
+        {"compaction", false, "Command6", readOnly},
+        {"compaction in a folder that cannot be written", true, "Command6", readOnly},
+    };
+    for (const Case &attempt : cases) {
+        SCOPED_TRACE(attempt.what);
+        QFile::remove(inArchiveFolder("Copia.mdb"));
+        {
+            const Unchangeable file(archivePath());
+            std::optional<Unchangeable> folder;
+            if (attempt.folderToo)
+                folder.emplace(archiveFolder());
+            // Opening it says so at once; the commands say what they could not do.
+            expectMessage(readOnly);
+            inArchiveWindow([&] {
+                if (QString(attempt.command) == "Command5")
+                    expectInput("Nuovo nome archivio", "Copia");
+                expectDialog("QMessageBox", [&](QDialog &dialog) {
+                    const QString text = static_cast<QMessageBox &>(dialog).text();
+                    EXPECT_TRUE(text.startsWith(attempt.message)) << qPrintable(text);
+                    EXPECT_FALSE(text.contains("Verificare lo spazio su disco")) << qPrintable(text);
+                    dialog.accept();
+                });
+                click(attempt.command);
+            });
+        }
+        EXPECT_EQ(files::read(archivePath()), archive);
+        EXPECT_EQ(QFileInfo::exists(inArchiveFolder("Copia.mdb")), QString(attempt.what) == "backup");
+        if (QString(attempt.what) == "backup") {
+            EXPECT_EQ(files::read(inArchiveFolder("Copia.mdb")), archive);
+        }
+    }
+}
+
+TEST_F(Manutenzione, ABackupOnAFullDiskSaysToCheckTheSpace)
+{
+    const FailingDisk full(archiveFolder(), ENOSPC);
+    const QString noLockFile =
+        "Impossibile creare il file .Formulario.Mdb.lock che segnala l'archivio in uso: spazio su disco esaurito";
+    expectMessage(noLockFile);
+    inArchiveWindow([&] {
+        expectInput("Nuovo nome archivio", "Copia");
+        expectMessage(noLockFile + ".  Verificare lo spazio su disco e rilanciare Velmora.");
+        click("Command5");
+    });
+    EXPECT_THAT(entries(), ElementsAre("Formulario.Mdb"));
 }
 
 TEST_F(Manutenzione, CompactionShrinksTheFileAndKeepsItsRowsAndCounters)

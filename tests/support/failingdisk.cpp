@@ -1,6 +1,7 @@
 #include "support/failingdisk.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -8,6 +9,9 @@
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::test {
@@ -110,6 +114,44 @@ LocklessDisk::LocklessDisk(const QString &folder, int systemError)
 LocklessDisk::~LocklessDisk()
 {
     locklessFolder.clear();
+}
+
+namespace {
+
+/// Sets or clears the immutable flag; false where the system refuses it.
+bool setImmutable(const QString &path, bool immutable)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return done;
+}
+
+} // namespace
+
+Unchangeable::Unchangeable(const QString &path)
+    : m_path(path)
+    , m_immutable(::geteuid() == 0 && setImmutable(path, true))
+    , m_mode(0)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    m_mode = int(status.st_mode & 07777);
+    if (!m_immutable)
+        ::chmod(QFile::encodeName(path).constData(), mode_t(m_mode & ~0222));
+}
+
+Unchangeable::~Unchangeable()
+{
+    if (m_immutable)
+        setImmutable(m_path, false);
+    else
+        ::chmod(QFile::encodeName(m_path).constData(), mode_t(m_mode));
 }
 
 UnseenLocks::UnseenLocks(const QString &folder)

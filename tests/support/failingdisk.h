@@ -62,4 +62,19 @@ public:
     Q_DISABLE_COPY_MOVE(UnseenLocks)
 };
 
+/// For as long as it lives, a file or folder cannot be changed, by this process either: where the superuser runs the
+/// tests it is made immutable, which holds against that user too; otherwise it loses its write permissions.
+class Unchangeable
+{
+public:
+    explicit Unchangeable(const QString &path);
+    ~Unchangeable();
+    Q_DISABLE_COPY_MOVE(Unchangeable)
+
+private:
+    QString m_path;
+    bool m_immutable;
+    int m_mode;
+};
+
 } // namespace velmora::test

@@ -1,5 +1,6 @@
 #include "platform/database/database.h"
 
+#include "platform/database/databaseerror.h"
 #include "platform/database/engine.h"
 #include "platform/database/hold.h"
 #include "platform/database/inspection.h"
@@ -80,7 +81,20 @@ Database::Database(const QString &path, Use use, const Acceptance &accept, const
     : m_lock(use == Use::Own ? Hold::take(path, leftBehind) : nullptr)
     , m_connection(nullptr, sqlite3_close)
 {
-    const QStringList tables = inspect(path, diskFor(m_lock));
+    QStringList tables;
+    try {
+        tables = inspect(path, diskFor(m_lock));
+    } catch (const DatabaseError &failure) {
+        // Where no lock reaches the other programs, one of them may be writing the file while it is read.
+        if (failure.number() != SQLITE_CORRUPT || !m_lock || m_lock->locksWork())
+            throw;
+        throw DatabaseError(SQLITE_BUSY,
+            "Impossibile verificare ora l'archivio " + QFileInfo(path).fileName()
+                + ": in questa cartella i blocchi non raggiungono gli altri programmi, e l'archivio risulta danneggiato "
+                  "forse solo perché un altro programma lo sta scrivendo. Chiudere gli altri programmi che lo usano e "
+                  "riprovare ("
+                + failure.description() + ')');
+    }
     if (accept)
         accept(tables);
     m_connection = connect(path, SQLITE_OPEN_READWRITE, diskFor(m_lock));

@@ -8,8 +8,8 @@ namespace velmora {
 class DatabaseError : public Error
 {
 public:
-    DatabaseError(int number, const QString &description)
-        : Error(description)
+    DatabaseError(int number, const QString &description, int systemError = 0)
+        : Error(description, systemError)
         , m_number(number)
     {}
 

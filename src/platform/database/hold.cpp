@@ -31,20 +31,49 @@ std::map<QString, std::weak_ptr<LockFile>> &lockFiles()
 
 QString refusalOf(const QString &path, const std::optional<Holder> &holder, bool mayBeTakenOver)
 {
-    QString text = "L'archivio " + QFileInfo(path).fileName() + " è in uso in un'altra copia di Velmora";
+    const QString archive = QFileInfo(path).fileName();
+    if (holder && holder->isBeingMade)
+        return "L'archivio " + archive
+            + " è in apertura in un'altra copia di Velmora in questo momento: riprovare tra qualche istante";
+    QString text = "L'archivio " + archive + " è in uso in un'altra copia di Velmora";
     if (holder)
         text += ' ' + holder->where();
     // What another machine left may be a crash's, which only the opening's question can clear.
     return text
-        + (mayBeTakenOver ? ": se Velmora è chiuso su quel computer, aprire l'archivio e rispondere Sì alla domanda, "
-                            "poi riprovare"
-                          : ": chiuderla e riprovare");
+        + (mayBeTakenOver ? (holder->host.isEmpty() ? QString(": se Velmora non è aperto su nessun altro computer, ")
+                                                    : QString(": se Velmora è chiuso su quel computer, "))
+                    + "aprire l'archivio e rispondere Sì alla domanda, poi riprovare"
+                          : QString(": chiuderla e riprovare"));
+}
+
+/// Makes the lock file, taking over the one that a dead process of this machine left, or the one that the user said
+/// was a crash's; throws HeldError with whoever holds the file instead.
+void takeLockFile(const QString &path, LockFile &lockFile, const Holder *leftBehind)
+{
+    // Each round is lost only to another copy that made or took over the lock file meanwhile.
+    constexpr int rounds = 8;
+    std::optional<Holder> found;
+    for (int round = 0; round < rounds; ++round) {
+        found = lockFile.holder();
+        if (!found) {
+            if (lockFile.take())
+                return;
+            continue;
+        }
+        const bool shown = leftBehind && !found->onThisMachine && found->isSameAs(*leftBehind);
+        if (found->isBeingMade || !(shown || LockFile::isLeftBehind(*found)))
+            break;
+        lockFile.takeOver(*found);
+        // What the user said holds for that lock file only, which has gone now, or was another.
+        leftBehind = nullptr;
+    }
+    throw HeldError(path, found);
 }
 
 } // namespace
 
 HeldError::HeldError(const QString &path, const std::optional<Holder> &holder, bool atWork)
-    : Error(refusalOf(path, holder, holder && !holder->onThisMachine && !atWork))
+    : Error(refusalOf(path, holder, holder && !holder->onThisMachine && !holder->isBeingMade && !atWork))
     , m_holder(holder)
     , m_atWork(atWork)
 {}
@@ -64,22 +93,25 @@ std::shared_ptr<const Hold> Hold::take(const QString &path, const Holder *leftBe
     const bool ours = lockFile != nullptr;
     if (!ours)
         lockFile = std::make_shared<LockFile>(path);
-    const std::optional<Holder> before = ours ? std::nullopt : lockFile->holder();
     std::unique_ptr<const FileLock> byteLock;
     try {
         byteLock = FileLock::take(path);
     } catch (const FileLock::Taken &) {
-        // Where the share carries locks, the other copy is still at work, whatever machine it is on.
-        throw HeldError(path, before, true);
+        // Where the share carries locks, the other copy is still at work, whatever machine it is on, and the lock file
+        // names it as it is now. Without one, or with one that is nobody's at work (it names no machine, a dead process
+        // of this machine left it, or the user said that it was a crash's), that copy is making its own, or taking that
+        // one over, just now.
+        std::optional<Holder> holder = lockFile->holder();
+        if (!holder || holder->host.isEmpty() || LockFile::isLeftBehind(*holder)
+            || (leftBehind && holder->isSameAs(*leftBehind)))
+            holder = Holder{.isBeingMade = true};
+        throw HeldError(path, holder, true);
     }
     if (!ours) {
         // On this machine the lock file itself tells whether its process still runs. A byte lock that is free does
         // not: the same folder may be reached by another way, such as a share mounted from this machine, with locks of
         // its own.
-        if (before && !before->onThisMachine && leftBehind && before->isSameAs(*leftBehind))
-            lockFile->removeLeftBehind();
-        if (!lockFile->take())
-            throw HeldError(path, lockFile->holder());
+        takeLockFile(path, *lockFile, leftBehind);
         known = lockFile;
     }
 

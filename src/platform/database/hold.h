@@ -18,9 +18,9 @@ public:
 
     /// Nothing when the other copy left no word of itself.
     const std::optional<Holder> &holder() const { return m_holder; }
-    /// True where the holder is another machine's, which cannot be asked whether it is still at work, and no lock
-    /// showed that it is: only the user can tell, and take the file over.
-    bool mayBeTakenOver() const { return m_holder && !m_holder->onThisMachine && !m_atWork; }
+    /// True where the holder is another machine's, or cannot be told, and nothing showed that it is still at work:
+    /// only the user can tell, and take the file over.
+    bool mayBeTakenOver() const { return m_holder && !m_holder->onThisMachine && !m_holder->isBeingMade && !m_atWork; }
 
 private:
     std::optional<Holder> m_holder;
@@ -35,7 +35,8 @@ class Hold
 public:
     /// Shares the hold that this process has on the file, or takes it; throws HeldError when another copy of the
     /// program holds it. Gives nothing when there is no such file. The lock file of another machine that the user was
-    /// shown, and said was a crash's, is taken over only while it is still that one: any other is refused.
+    /// shown, and said was a crash's, is taken over only while it is still that one: any other is refused. So is a
+    /// lock file that a copy is making just now, which tells nobody yet.
     static std::shared_ptr<const Hold> take(const QString &path, const Holder *leftBehind = nullptr);
 
     /// Whether the system's locks on the file reach every other process, the engine's own among them. Where they do

@@ -51,7 +51,7 @@ void throwEngineError(int code, const QString &engineText, int systemError)
     QString meaning = meaningOf(code);
     if (systemError != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
         meaning += ": " + files::reasonFor(systemError);
-    throw DatabaseError(code, QString("%1 (%2)").arg(meaning, engineText));
+    throw DatabaseError(code, QString("%1 (%2)").arg(meaning, engineText), code == SQLITE_FULL ? ENOSPC : systemError);
 }
 
 Statement::Statement(sqlite3 *connection, const QString &sql)

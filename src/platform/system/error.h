@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace velmora {
@@ -10,11 +11,18 @@ namespace velmora {
 class Error : public std::runtime_error
 {
 public:
-    explicit Error(const QString &description)
+    /// With the system's error where it gave one.
+    explicit Error(const QString &description, int systemError = 0)
         : std::runtime_error(description.toStdString())
+        , m_systemError(systemError)
     {}
 
     QString description() const { return QString::fromUtf8(what()); }
+    /// Whether the system said that the disk, or the user's share of it, is full.
+    bool isDiskFull() const { return m_systemError == ENOSPC || m_systemError == EDQUOT; }
+
+private:
+    int m_systemError;
 };
 
 } // namespace velmora

@@ -21,21 +21,17 @@ namespace velmora::files {
 
 namespace {
 
-[[noreturn]] void fail(const char *operation, const QString &path, const QString &reason)
+/// With the cause that the system gave, or else Qt's account of the file's failure.
+[[noreturn]] void fail(const char *operation, const QString &path, int systemError, const QFileDevice *file = nullptr)
 {
-    throw Error(QString("Impossibile %1 %2: %3").arg(operation, paths::shown(path), reason));
-}
-
-/// The cause that the system gave for the last failure, or else Qt's account of it.
-QString reasonOf(int systemError, const QFileDevice &file)
-{
-    return systemError != 0 ? reasonFor(systemError) : file.errorString();
+    const QString reason = systemError != 0 || file == nullptr ? reasonFor(systemError) : file->errorString();
+    throw Error(QString("Impossibile %1 %2: %3").arg(operation, paths::shown(path), reason), systemError);
 }
 
 void check(const std::error_code &code, const char *operation, const QString &path)
 {
     if (code)
-        fail(operation, path, reasonFor(code.value()));
+        fail(operation, path, code.value());
 }
 
 std::filesystem::path native(const QString &path)
@@ -71,7 +67,8 @@ ScratchFolder::ScratchFolder()
     : m_folder(newScratchFolder())
 {
     if (!m_folder.isValid())
-        fail("creare la cartella", m_folder.path(), m_folder.errorString());
+        throw Error(QString("Impossibile creare la cartella %1: %2")
+                        .arg(paths::shown(m_folder.path()), m_folder.errorString()));
 }
 
 QString reasonFor(int systemError)
@@ -123,10 +120,10 @@ QByteArray read(const QString &path)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        fail("leggere", path, reasonOf(errno, file));
+        fail("leggere", path, errno, &file);
     QByteArray content = file.readAll();
     if (file.error() != QFile::NoError)
-        fail("leggere", path, reasonOf(errno, file));
+        fail("leggere", path, errno, &file);
     return content;
 }
 
@@ -136,18 +133,18 @@ void write(const QString &path, const QByteArray &content)
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail("scrivere", path, reasonOf(errno, file));
+        fail("scrivere", path, errno, &file);
     // A write that stops short says nothing of why; the next one fails with the cause.
     for (qint64 written = 0; written < content.size();) {
         errno = 0;
         const qint64 step = file.write(content.constData() + written, content.size() - written);
         if (step <= 0)
-            fail("scrivere", path, reasonOf(errno, file));
+            fail("scrivere", path, errno, &file);
         written += step;
     }
     errno = 0;
     if (!file.commit())
-        fail("scrivere", path, reasonOf(errno, file));
+        fail("scrivere", path, errno, &file);
 }
 
 void copy(const QString &source, const QString &target)
@@ -160,7 +157,7 @@ void remove(const QString &path)
     QFile file(path);
     errno = 0;
     if (!file.remove())
-        fail("eliminare", path, reasonOf(errno, file));
+        fail("eliminare", path, errno, &file);
 }
 
 void makeFolder(const QString &path)

@@ -3,14 +3,20 @@
 #include "platform/system/error.h"
 #include "platform/system/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <stdio.h>
 #include <unistd.h>
 #endif
 
@@ -18,11 +24,18 @@ namespace velmora {
 
 namespace {
 
-// The lock file's own lines: the process, the program's file, the machine's name, its lasting identity and its boot.
-// Its reader ignores what follows, where this program adds the user.
+// The lock file's lines: the process, the program's file, the machine's name, its lasting identity, its boot and the
+// user.
+constexpr int processLine = 0;
+constexpr int programLine = 1;
 constexpr int hostLine = 2;
 constexpr int machineLine = 3;
+constexpr int bootLine = 4;
 constexpr int userLine = 5;
+
+/// Longer than any copy takes to make its lock file whole, on the slowest share; a lock file that still tells no
+/// machine after it was cut short by a crash.
+constexpr std::chrono::seconds makingTime(10);
 
 /// The user's name as the system knows it: the owner of a file on a share is often the share's, not the user's.
 QString userName()
@@ -34,12 +47,121 @@ QString userName()
     return qEnvironmentVariable("USER");
 }
 
+QByteArray contentOfThisProcess()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFile::encodeName(QCoreApplication::applicationFilePath()) + '\n' + QSysInfo::machineHostName().toUtf8()
+        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + userName().toUtf8() + '\n';
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+/// A name beside the lock file that no other process uses, and that no list of the folder shows.
+QString uniqueNameBeside(const QString &lockPath)
+{
+    return lockPath + '.' + QString::number(QCoreApplication::applicationPid()) + '-'
+        + QString::number(QRandomGenerator::global()->generate(), 36);
+}
+
+/// Makes a new file with the content, on the disk before it returns; 0, or the system's error.
+int writeNew(const QString &path, const QByteArray &content)
+{
+    const int descriptor = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return errno;
+    int cause = 0;
+    for (qsizetype written = 0; cause == 0 && written < content.size();) {
+        const ssize_t step = ::write(descriptor, content.constData() + written, size_t(content.size() - written));
+        if (step < 0 && errno != EINTR)
+            cause = errno;
+        written += std::max<ssize_t>(step, 0);
+    }
+    if (cause == 0 && ::fsync(descriptor) != 0 && errno != EINVAL)
+        cause = errno;
+    if (::close(descriptor) != 0 && cause == 0)
+        cause = errno;
+    return cause;
+}
+
+/// Gives a whole file another name, in one step that fails with EEXIST where that name is taken, and never replaces
+/// what is there; 0, or the system's error. The file keeps its first name only where the second is a hard link.
+int placeUnder(const QString &source, const QString &target, const QByteArray &content)
+{
+    const QByteArray from = encoded(source);
+    const QByteArray to = encoded(target);
+    if (::link(from.constData(), to.constData()) == 0)
+        return 0;
+    int cause = errno;
+    // A folder without hard links, such as one on a memory stick, may still rename without replacing.
+    if (cause != EPERM && cause != EOPNOTSUPP && cause != ENOSYS)
+        return cause;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    cause = errno;
+    if (cause != EINVAL && cause != EOPNOTSUPP && cause != ENOSYS)
+        return cause;
+    // Only made at once and then written: its reader takes it for one being made meanwhile.
+    return writeNew(target, content);
+}
+
+/// The share's clock, which may differ from this machine's: the time of a file made there now.
+QDateTime nowBeside(const QString &lockPath)
+{
+    const QString probe = uniqueNameBeside(lockPath);
+    if (writeNew(probe, {}) != 0)
+        return QDateTime::currentDateTime();
+    const QDateTime now = QFileInfo(probe).lastModified();
+    ::unlink(encoded(probe).constData());
+    return now;
+}
+
+/// Who the lock file at `path` tells, judged as the lock file beside the file: the folder is the same.
+std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return std::nullopt;
+    Holder holder;
+    holder.since = file.lastModified();
+    QFile content(path);
+    errno = 0;
+    if (content.open(QIODevice::ReadOnly)) {
+        holder.content = content.read(4096);
+    } else if (errno == ENOENT) {
+        // A share may still show for a while a lock file that another machine has removed: it has gone.
+        return std::nullopt;
+    }
+    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
+    const QList<QByteArray> lines = holder.content.split('\n');
+    // Only a line that its end follows was written whole.
+    if (lines.size() <= hostLine + 1) {
+        holder.isBeingMade = holder.since.secsTo(nowBeside(lockPath)) < makingTime.count();
+        return holder;
+    }
+    holder.host = QString::fromUtf8(lines.value(hostLine));
+    holder.user = QString::fromUtf8(lines.value(userLine));
+    // Cloned machines share their name, and may share their identity too: both must agree.
+    holder.onThisMachine = lines.size() > machineLine + 1 && holder.host == QSysInfo::machineHostName()
+        && lines.value(machineLine) == QSysInfo::machineUniqueId();
+    return holder;
+}
+
+[[noreturn]] void failOn(const char *operation, const QString &lockPath, int cause)
+{
+    throw Error(QString("Impossibile %1 il file %2 che segnala l'archivio in uso: %3")
+                    .arg(operation, QFileInfo(lockPath).fileName(), files::reasonFor(cause != 0 ? cause : EIO)),
+        cause);
+}
+
 } // namespace
 
 QString Holder::where() const
 {
     QString text = onThisMachine ? QString("su questo computer")
-        : host.isEmpty()         ? QString("su un altro computer")
+        : host.isEmpty()         ? QString("(non si sa su quale computer)")
                                  : "sul computer " + host;
     if (since.isValid())
         text += " dal " + since.toString("dd/MM/yyyy") + " alle " + since.toString("HH:mm");
@@ -55,61 +177,89 @@ QString LockFile::pathFor(const QString &path)
 }
 
 LockFile::LockFile(const QString &path)
-    : m_file(pathFor(path))
-{
-    // A hold lasts for as long as the work: only the death of its process on this machine makes it stale.
-    m_file.setStaleLockTime(0);
-}
+    : m_path(pathFor(path))
+{}
 
-LockFile::~LockFile() = default;
+LockFile::~LockFile()
+{
+    if (m_content.isEmpty())
+        return;
+    // Moved aside first: a lock file that another copy put under this name, after taking over this one's in error,
+    // goes back to it.
+    const QString aside = uniqueNameBeside(m_path);
+    if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0)
+        return;
+    const std::optional<Holder> moved = holderIn(aside, m_path);
+    if (moved && moved->content != m_content)
+        placeUnder(aside, m_path, moved->content);
+    ::unlink(encoded(aside).constData());
+}
 
 std::optional<Holder> LockFile::holder() const
 {
-    const QFileInfo file(m_file.fileName());
-    if (!file.exists())
-        return std::nullopt;
-    Holder holder;
-    holder.since = file.lastModified();
-    QFile content(file.filePath());
-    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
-    if (!content.open(QIODevice::ReadOnly))
-        return holder;
-    holder.content = content.read(4096);
+    return holderIn(m_path, m_path);
+}
+
+bool LockFile::isLeftBehind(const Holder &holder)
+{
+    if (!holder.onThisMachine)
+        return false;
     const QList<QByteArray> lines = holder.content.split('\n');
-    holder.host = QString::fromUtf8(lines.value(hostLine));
-    holder.user = QString::fromUtf8(lines.value(userLine));
-    const QByteArray machine = lines.value(machineLine);
-    holder.onThisMachine =
-        holder.host == QSysInfo::machineHostName() && (machine.isEmpty() || machine == QSysInfo::machineUniqueId());
-    return holder;
+    if (lines.value(bootLine) != QSysInfo::bootUniqueId())
+        return true;
+#ifdef Q_OS_UNIX
+    const qint64 process = lines.value(processLine).toLongLong();
+    if (process <= 0 || (::kill(pid_t(process), 0) != 0 && errno == ESRCH))
+        return true;
+    // The number of a process that ended may have been given to another program since.
+    const QString running = QFileInfo(QString("/proc/%1/exe").arg(process)).symLinkTarget();
+    return !running.isEmpty()
+        && QFileInfo(running.chopped(running.endsWith(" (deleted)") ? 10 : 0)).fileName()
+        != QFileInfo(QFile::decodeName(lines.value(programLine))).fileName();
+#else
+    return false;
+#endif
 }
 
 bool LockFile::take()
 {
-    // The lock file's own staleness test knows a machine only by its identity, which cloned machines share: one from
-    // another machine is never left to it.
-    if (const std::optional<Holder> found = holder(); found && !found->onThisMachine)
-        return false;
-    errno = 0;
-    if (m_file.tryLock(0)) {
-        QFile content(m_file.fileName());
-        if (content.open(QIODevice::Append))
-            content.write((userName() + '\n').toUtf8());
-        return true;
-    }
-    const int cause = errno;
-    if (m_file.error() == QLockFile::LockFailedError)
-        return false;
     // Nothing can be written there, the archive neither, and whoever tries to write says why.
-    if (const QFileInfo folder(QFileInfo(m_file.fileName()).absolutePath()); !folder.isWritable())
+    if (!QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         return true;
-    throw Error("Impossibile creare il file " + QFileInfo(m_file.fileName()).fileName()
-        + " che segnala l'archivio in uso: " + files::reasonFor(cause != 0 ? cause : EIO));
+    const QByteArray content = contentOfThisProcess();
+    const QString whole = uniqueNameBeside(m_path);
+    if (const int cause = writeNew(whole, content); cause != 0) {
+        ::unlink(encoded(whole).constData());
+        failOn("creare", m_path, cause);
+    }
+    const int cause = placeUnder(whole, m_path, content);
+    ::unlink(encoded(whole).constData());
+    if (cause == EEXIST)
+        return false;
+    if (cause != 0)
+        failOn("creare", m_path, cause);
+    m_content = content;
+    return true;
 }
 
-void LockFile::removeLeftBehind()
+bool LockFile::takeOver(const Holder &leftBehind)
 {
-    QFile::remove(m_file.fileName());
+    // In one step, so that of two copies that take it over at once only one has it.
+    const QString aside = uniqueNameBeside(m_path);
+    if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        failOn("eliminare", m_path, errno);
+    }
+    const std::optional<Holder> moved = holderIn(aside, m_path);
+    if (moved && moved->isSameAs(leftBehind)) {
+        ::unlink(encoded(aside).constData());
+        return true;
+    }
+    // Another copy made it meanwhile, and holds the file: its lock file goes back, unless yet another took the name.
+    placeUnder(aside, m_path, moved ? moved->content : QByteArray());
+    ::unlink(encoded(aside).constData());
+    return false;
 }
 
 } // namespace velmora
