@@ -1,13 +1,21 @@
 #include "support/hearing.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
 
 namespace velmora::test {
 
@@ -144,6 +152,112 @@ QStringList falselyFocusedIn(const QWidget *window)
 QString nameOf(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+namespace {
+
+/// What a focus event pointed at, kept by object and cell: a cell's interface may be gone by the time it is checked.
+struct Heard
+{
+    QPointer<QObject> owner;
+    int row = -1;
+    int column = -1;
+    QString said;
+};
+
+QList<Heard> &heard()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+QString roleOf(const QAccessibleInterface *object)
+{
+    return QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role());
+}
+
+void hear(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface *object = event->accessibleInterface();
+    Heard noted;
+    if (!object) {
+        noted.said = "[nothing]";
+        heard() << noted;
+        return;
+    }
+    noted.owner = event->object();
+    if (QAccessibleTableCellInterface *cell = object->tableCellInterface(); cell && event->child() >= 0) {
+        noted.row = cell->rowIndex();
+        noted.column = cell->columnIndex();
+    } else if (event->child() >= 0) {
+        noted.row = event->child();
+    }
+    noted.said = QString("[%1] %2").arg(roleOf(object), object->text(QAccessible::Name));
+    if (const QString description = object->text(QAccessible::Description); !description.isEmpty())
+        noted.said += " — " + description;
+    if (object->state().invisible
+        || (event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->isVisible()))
+        noted.said += " (hidden)";
+    heard() << noted;
+}
+
+void setActive(bool active)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
+} // namespace
+
+FocusEvents::FocusEvents()
+{
+    heard().clear();
+    QAccessible::installUpdateHandler(&hear);
+    setActive(true);
+}
+
+FocusEvents::~FocusEvents()
+{
+    setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    heard().clear();
+}
+
+QStringList FocusEvents::take()
+{
+    QStringList said;
+    for (const Heard &event : std::as_const(heard()))
+        said << event.said;
+    heard().clear();
+    return said;
+}
+
+QString FocusEvents::expectOneForTheFocus()
+{
+    const QList<Heard> events = std::exchange(heard(), {});
+    QStringList said;
+    for (const Heard &event : events)
+        said << event.said;
+    EXPECT_EQ(events.size(), 1) << qPrintable(said.join(" / "));
+    if (events.isEmpty())
+        return {};
+    const Heard &last = events.back();
+    QWidget *keys = QApplication::focusWidget();
+    EXPECT_TRUE(keys && last.owner == keys)
+        << "heard " << qPrintable(last.said) << ", keys with "
+        << qPrintable(keys ? keys->objectName() + " " + keys->metaObject()->className() : QString("none"));
+    if (auto *view = qobject_cast<QAbstractItemView *>(keys); view && last.owner == keys) {
+        const QModelIndex current = view->currentIndex();
+        const bool grid = qobject_cast<QTableView *>(view);
+        EXPECT_EQ(last.row, current.row()) << qPrintable(last.said);
+        if (grid) {
+            EXPECT_EQ(last.column, current.column()) << qPrintable(last.said);
+        }
+    }
+    EXPECT_FALSE(last.said.endsWith("(hidden)")) << qPrintable(last.said);
+    EXPECT_FALSE(last.said.section(' ', 1).trimmed().isEmpty()) << "no name: " << qPrintable(last.said);
+    return last.said;
 }
 
 } // namespace velmora::test

@@ -1,5 +1,6 @@
 #include "platform/controls/accessibleviews.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/accessibleparts.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/listbox.h"
@@ -25,7 +26,8 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const auto *view = static_cast<const QAbstractItemView *>(m_owner.data());
-        return kind == QAccessible::Name ? view->model()->headerData(m_column, Qt::Horizontal).toString() : QString();
+        return kind == QAccessible::Name ? spoken(view->model()->headerData(m_column, Qt::Horizontal).toString())
+                                         : QString();
     }
     QRect rect() const override
     {
@@ -55,9 +57,24 @@ public:
     {}
 
     bool isValid() const override { return m_owner && m_index.isValid(); }
+    /// A grid's cell is called by the head of its row and of its column, then its value: what the eye reads beside the
+    /// caret.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name || kind == QAccessible::Value ? m_index.data().toString() : QString();
+        if (kind == QAccessible::Value)
+            return m_index.data().toString();
+        if (kind != QAccessible::Name)
+            return {};
+        QStringList parts;
+        if (const auto *table = dynamic_cast<const QAccessibleTableInterface *>(parent());
+            table && m_role == QAccessible::Cell) {
+            if (m_index.column() > 0)
+                parts << table->rowDescription(m_index.row());
+            parts << table->columnDescription(m_index.column());
+        }
+        parts << m_index.data().toString();
+        parts.removeAll(QString());
+        return spoken(parts.join(", "));
     }
     QRect rect() const override
     {
@@ -229,7 +246,7 @@ QList<QAccessibleInterface *> Cell::rowHeaderCells() const
     const auto *table = dynamic_cast<const ItemView *>(parent());
     if (!table || m_index.column() == 0 || table->rowDescription(m_index.row()).isEmpty())
         return {};
-    return {table->cellAt(m_index.row(), 0)};
+    return {table->part(table->headCount() + m_index.row() * table->columnCount())};
 }
 
 } // namespace
@@ -241,6 +258,21 @@ QAccessibleInterface *describeItemView(QObject *object)
     if (auto *list = qobject_cast<ListBox *>(object))
         return new ItemView(list, QAccessible::List);
     return nullptr;
+}
+
+void tellCurrentCell(QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace velmora::accessible
