@@ -1,0 +1,100 @@
+#include "support/hearing.h"
+#include "support/velmoratest.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+
+namespace velmora::test {
+namespace {
+
+/// What a screen reader is told through Qt's accessibility layer as the user moves with the keys.
+class HeardAsTheUserMoves : public VelmoraTest
+{
+protected:
+    HeardAsTheUserMoves() { addSampleProject(); }
+
+    /// The first action for persons, on the first page of its cost sheet.
+    void openCostSheet()
+    {
+        openProject(1);
+        menu("Sezione4");
+        doubleClick("List1(2)", 0);
+        settle();
+    }
+};
+
+// Each cell by the head of its row, its column's heading and its value, as the caret reaches it; Qt's own view counted
+// a row head and a corner that the grid does not have, and announced a cell two on, or the grid itself.
+TEST_F(HeardAsTheUserMoves, AGridSpeaksTheCellWithTheCaret)
+{
+    openCostSheet();
+    ASSERT_EQ(focusedControl(), "VSFlexGrid1");
+    FocusEvents events;
+    const struct
+    {
+        int row, column;
+        const char *heard;
+    } cells[] = {
+        {0, 2, "[Cell] Indennità Disoccupati, Costo, 2,5"},
+        {0, 3, "[Cell] Indennità Disoccupati, N° Ore/Mesi, 200"},
+        {1, 1, "[Cell] Retrib.Occupati, N° Dest., 25"},
+        {1, 2, "[Cell] Retrib.Occupati, Costo, 9,6"},
+        {1, 3, "[Cell] Retrib.Occupati, N° Ore/Mesi, 100"},
+        {2, 1, "[Cell] Sostegno al Reddito, N° Dest., 1"},
+        {4, 3, "[Cell] Incentivi all'occupaz., N° Ore/Mesi, 80"},
+        {5, 3, "[Cell] Voucher, N° Ore/Mesi, 30"},
+    };
+    auto *grid = find<QAbstractItemView>("VSFlexGrid1");
+    for (const auto &cell : cells) {
+        SCOPED_TRACE(cell.heard);
+        while (grid->currentIndex() != grid->model()->index(cell.row, cell.column) && grid->hasFocus()) {
+            press(Qt::Key_Tab);
+            events.expectOneForTheFocus();
+        }
+        EXPECT_EQ(events.take(), QStringList()) << "heard twice";
+        const QAccessibleInterface *current = QAccessible::queryAccessibleInterface(grid)->focusChild();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ("[Cell] " + current->text(QAccessible::Name), cell.heard);
+    }
+    // Out of the last cell in one press, onto the box beside the grid.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(events.expectOneForTheFocus(), "[EditableText] Assicurazione INAIL");
+    // Back into it at the last cell, and up it by the arrows, cell by cell.
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focusedControl(), "VSFlexGrid1");
+    events.take();
+    for (const char *heard :
+        {"[Cell] Incentivi all'occupaz., N° Ore/Mesi, 80", "[Cell] Incentivi all'occupaz., Costo, 3"}) {
+        press(grid->currentIndex().row() == 5 ? Qt::Key_Up : Qt::Key_Left);
+        EXPECT_EQ(events.expectOneForTheFocus(), heard);
+    }
+}
+
+// Each turn by the arrow that the space bar pressed names that arrow once, with the new page's heading; the page
+// itself, or the arrow on the page that went, is no longer heard.
+TEST_F(HeardAsTheUserMoves, APageTurnIsHeardWithTheNewPagesHeading)
+{
+    openProject(1);
+    menu("Sezione3");
+    FocusEvents events;
+    QStringList headings;
+    // The last page's arrow leads on to section 4.
+    for (QWidget *onward = arrow("Avanti"); currentWindow() == "Sezione3Form" && onward; onward = arrow("Avanti")) {
+        onward->setFocus(Qt::TabFocusReason);
+        events.take();
+        press(Qt::Key_Space);
+        if (currentWindow() != "Sezione3Form")
+            break;
+        const QString heard = events.expectOneForTheFocus();
+        EXPECT_TRUE(heard.startsWith("[Button] Avanti — ")) << qPrintable(heard);
+        headings << heard.section(" — ", 1);
+    }
+    ASSERT_GE(headings.size(), 10);
+    EXPECT_THAT(headings, testing::Contains("3.5 Analisi del Contesto."));
+    EXPECT_THAT(headings, testing::Contains("3.42 Ricercatori"));
+    EXPECT_THAT(headings, testing::Not(testing::Contains("Avanti")));
+}
+
+} // namespace
+} // namespace velmora::test
