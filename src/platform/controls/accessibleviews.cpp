@@ -68,9 +68,10 @@ public:
         QStringList parts;
         if (const auto *table = dynamic_cast<const QAccessibleTableInterface *>(parent());
             table && m_role == QAccessible::Cell) {
-            if (m_index.column() > 0)
-                parts << table->rowDescription(m_index.row());
-            parts << table->columnDescription(m_index.column());
+            // A line's own label is read as it is.
+            const QString line = table->rowDescription(m_index.row());
+            if (m_index.column() > 0 || line.isEmpty())
+                parts << (m_index.column() > 0 ? line : QString()) << table->columnDescription(m_index.column());
         }
         parts << m_index.data().toString();
         parts.removeAll(QString());
