@@ -16,7 +16,12 @@ class ChildFrame : public QMdiSubWindow
     Q_OBJECT
 
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    ChildFrame(QWidget *parent, Qt::WindowFlags flags)
+        : QMdiSubWindow(parent, flags)
+    {
+        // Tab goes round the window's own controls: a frame with the focus would pass it on, and be announced after.
+        setFocusPolicy(Qt::NoFocus);
+    }
 };
 
 /// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
