@@ -1,9 +1,12 @@
 #include "support/hearing.h"
+#include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 
 namespace velmora::test {
 namespace {
@@ -22,7 +25,98 @@ protected:
         doubleClick("List1(2)", 0);
         settle();
     }
+
+    /// Tab once round the page on show, then Shift+Tab back a step: each key is heard once, as what takes the keys.
+    /// Returns what was heard, stop by stop.
+    QStringList tabRound(FocusEvents &events)
+    {
+        events.take();
+        QStringList heard;
+        const QWidget *first = nullptr;
+        for (int stop = 0; stop < 150; ++stop) {
+            press(Qt::Key_Tab);
+            heard << events.expectOneForTheFocus();
+            // A grid is left from its last cell; a cell of its own is no stop of the page.
+            const QWidget *keys = QApplication::focusWidget();
+            if (keys == first)
+                break;
+            first = first ? first : keys;
+        }
+        press(Qt::Key_Backtab);
+        heard << events.expectOneForTheFocus();
+        return heard;
+    }
 };
+
+// Every page of every window, by Tab round it and the arrow that turns it pressed by the space bar: one event for each
+// key, of what has the keys, on show and by a name. Qt's frames passed the keys round the window's own frame, which
+// was heard after the control.
+TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
+{
+    openProject(1);
+    const struct
+    {
+        const char *window;
+        std::function<void()> open;
+    } windows[] = {
+        {"Sezione1Form", [this] { menu("Sezione1"); }},
+        {"Sezione2Form", [this] { menu("Sezione2"); }},
+        {"Sezione3Form", [this] { menu("Sezione3"); }},
+        {"Sezione4Form", [this] { menu("Sezione4"); }},
+        {"Sezione4Form", [this] { doubleClick("List1(2)", 0); }},
+        {"Sezione4Form", [this] { menu("Stampa"); }},
+        {"Preview",
+            [this] {
+                expectPageSetUp(*this);
+                click("AvviaStampa");
+            }},
+    };
+    FocusEvents events;
+    for (const auto &window : windows) {
+        window.open();
+        ASSERT_EQ(currentWindow(), window.window);
+        for (int page = 0;; ++page) {
+            SCOPED_TRACE(testing::Message() << window.window << " page " << page);
+            const QStringList heard = tabRound(events);
+            QWidget *onward = arrow("Avanti");
+            if (!onward || (window.window == QString("Sezione4Form") && isShown("List1(2)")))
+                break;
+            onward->setFocus(Qt::TabFocusReason);
+            events.take();
+            press(Qt::Key_Space);
+            if (currentWindow() != window.window)
+                break;
+            events.expectOneForTheFocus();
+        }
+    }
+}
+
+// A question has the keys on its default button, heard with the question as its description; the text itself is no
+// stop of its own.
+TEST_F(HeardAsTheUserMoves, AMessageIsHeardByItsDefaultButton)
+{
+    openProject(1);
+    menu("Sezione4");
+    choose("List1(2)", 0);
+    find<QWidget>("EliminaValoriSez4")->setFocus(Qt::TabFocusReason);
+    FocusEvents events;
+    expectDialog("QMessageBox", [&](QDialog &dialog) {
+        const QString heard = events.expectOneForTheFocus();
+        EXPECT_EQ(heard.section(" — ", 0, 0), "[Button] Annulla");
+        auto &box = static_cast<QMessageBox &>(dialog);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description), box.text());
+        EXPECT_THAT(falselyFocusedIn(&dialog), IsEmpty());
+        for (QWidget *part : dialog.findChildren<QWidget *>()) {
+            if (part->isVisible() && part->focusPolicy() != Qt::NoFocus) {
+                EXPECT_TRUE(qobject_cast<QAbstractButton *>(part)) << qPrintable(part->metaObject()->className());
+            }
+        }
+        // Tab goes from button to button, each heard once.
+        press(Qt::Key_Tab);
+        EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[Button] OK");
+    });
+    press(Qt::Key_Space);
+}
 
 // Each cell by the head of its row, its column's heading and its value, as the caret reaches it; Qt's own view counted
 // a row head and a corner that the grid does not have, and announced a cell two on, or the grid itself.

@@ -235,7 +235,13 @@ QStringList FocusEvents::take()
 
 QString FocusEvents::expectOneForTheFocus()
 {
-    const QList<Heard> events = std::exchange(heard(), {});
+    QList<Heard> events = std::exchange(heard(), {});
+    // A list or grid that takes the keys is announced by Qt as it gets them, before its current item: QWidget::setFocus
+    // sends that event, and no widget can withhold it.
+    QWidget *keys = QApplication::focusWidget();
+    if (events.size() == 2 && qobject_cast<QAbstractItemView *>(keys) && events.front().owner == keys
+        && events.front().row < 0 && events.back().row >= 0)
+        events.removeFirst();
     QStringList said;
     for (const Heard &event : events)
         said << event.said;
@@ -243,7 +249,6 @@ QString FocusEvents::expectOneForTheFocus()
     if (events.isEmpty())
         return {};
     const Heard &last = events.back();
-    QWidget *keys = QApplication::focusWidget();
     EXPECT_TRUE(keys && last.owner == keys)
         << "heard " << qPrintable(last.said) << ", keys with "
         << qPrintable(keys ? keys->objectName() + " " + keys->metaObject()->className() : QString("none"));

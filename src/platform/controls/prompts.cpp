@@ -37,6 +37,9 @@ int show(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QSt
 {
     QMessageBox box(icon, titleOr(title), text, buttons, ownerFor(parent));
     box.setTextFormat(Qt::PlainText);
+    // The question is read as the box's description when its default button takes the keys, not as a stop of its own.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setAccessibleDescription(text);
     box.setDefaultButton(preset);
     // The box sets its own size from its layout, and leaves its title too little room.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))

@@ -115,7 +115,7 @@ void Pages::add(const Items &items, Arrows arrows)
     m_pages << page;
 }
 
-void Pages::turnTo(int page)
+void Pages::turnTo(int page, QWidget *first)
 {
     QWidget *next = m_pages.at(page);
     if (next == m_shown)
@@ -127,7 +127,7 @@ void Pages::turnTo(int page)
     next->show();
     // A window still being built gets the keys when it is shown: a control given them now would be announced unseen.
     QWidget *keys = arrow.isEmpty() ? nullptr : arrowOf(next, arrow);
-    keys = keys ? keys : firstControl(next);
+    keys = keys ? keys : first ? first : firstControl(next);
     if (keys && isVisible()) {
         tellHeading(keys, headingIn(next->findChild<QScrollArea *>()->widget()->layout()));
         keys->setFocus(Qt::TabFocusReason);
