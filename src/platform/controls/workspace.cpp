@@ -258,10 +258,11 @@ void Workspace::bringToFront(ChildWindow *window)
     if (!m_recent.removeOne(window)) {
         frame->setGeometry({QPoint(), viewport()->size() * 0.9});
         frame->showMaximized();
+    } else if (window != m_current) {
+        // A window on show gets the keys before the frames change: Qt's frames would first take them from the old
+        // window's control and give them to the new one's, each of them heard by assistive technology.
+        giveKeys(window);
     }
-    // A window on show gets the keys before the frames change: Qt's frames would first take them from the old
-    // window's control and give them to the new one's, each of them heard by assistive technology.
-    giveKeys(window);
     m_recent << window;
     m_current = window;
     // Nothing may stay over it: the keys go to the current window.

@@ -20,7 +20,7 @@ public:
         : QMdiSubWindow(parent, flags)
     {
         // Tab goes round the window's own controls: a frame with the focus would pass it on, and be announced after.
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::ClickFocus);
     }
 };
 
