@@ -1,5 +1,4 @@
 #include "support/hearing.h"
-#include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
 #include <QAbstractButton>
@@ -27,15 +26,13 @@ protected:
     }
 
     /// Tab once round the page on show, then Shift+Tab back a step: each key is heard once, as what takes the keys.
-    /// Returns what was heard, stop by stop.
-    QStringList tabRound(FocusEvents &events)
+    void tabRound(FocusEvents &events)
     {
         events.take();
-        QStringList heard;
         const QWidget *first = nullptr;
         for (int stop = 0; stop < 150; ++stop) {
             press(Qt::Key_Tab);
-            heard << events.expectOneForTheFocus();
+            events.expectOneForTheFocus();
             // A grid is left from its last cell; a cell of its own is no stop of the page.
             const QWidget *keys = QApplication::focusWidget();
             if (keys == first)
@@ -43,17 +40,18 @@ protected:
             first = first ? first : keys;
         }
         press(Qt::Key_Backtab);
-        heard << events.expectOneForTheFocus();
-        return heard;
+        events.expectOneForTheFocus();
     }
 };
 
-// Every page of every window, by Tab round it and the arrow that turns it pressed by the space bar: one event for each
-// key, of what has the keys, on show and by a name. Qt's frames passed the keys round the window's own frame, which
-// was heard after the control.
+// Every page of every window, by Tab round it and the arrow that turns it pressed by the space bar, and each window as
+// it opens or comes forward: one event for each key, of what has the keys, on show and by a name. Tab went round
+// through the window's frame, heard after the control; a window that came up gave the keys through controls of other
+// pages and took them from the old window's control, each heard.
 TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
 {
     openProject(1);
+    FocusEvents events;
     const struct
     {
         const char *window;
@@ -66,27 +64,44 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
         {"Sezione4Form", [this] { doubleClick("List1(2)", 0); }},
         {"Sezione4Form", [this] { menu("Stampa"); }},
         {"Preview",
-            [this] {
-                expectPageSetUp(*this);
+            [this, &events] {
+                // The dialog is heard as it comes; the window, once it has gone.
+                expectDialog("QPageSetupDialog", [&events](QDialog &dialog) {
+                    events.take();
+                    dialog.accept();
+                });
                 click("AvviaStampa");
             }},
     };
-    FocusEvents events;
+    // A window that opens, then from window to window, each heard once by the control that takes the keys there.
+    menu("Sezione2");
+    events.expectOneForTheFocus();
+    for (const Qt::KeyboardModifiers modifiers :
+        {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        press(Qt::Key_F6, modifiers);
+        events.expectOneForTheFocus();
+    }
     for (const auto &window : windows) {
+        const bool there = currentWindow() == window.window;
         window.open();
         ASSERT_EQ(currentWindow(), window.window);
+        if (!there) {
+            SCOPED_TRACE(testing::Message() << "opening " << window.window);
+            events.expectOneForTheFocus();
+        }
         for (int page = 0;; ++page) {
             SCOPED_TRACE(testing::Message() << window.window << " page " << page);
-            const QStringList heard = tabRound(events);
+            tabRound(events);
             QWidget *onward = arrow("Avanti");
             if (!onward || (window.window == QString("Sezione4Form") && isShown("List1(2)")))
                 break;
             onward->setFocus(Qt::TabFocusReason);
             events.take();
             press(Qt::Key_Space);
+            // A turn, or the next window that the last page's arrow leads on to.
+            events.expectOneForTheFocus();
             if (currentWindow() != window.window)
                 break;
-            events.expectOneForTheFocus();
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
@@ -178,7 +180,9 @@ QString roleOf(const QAccessibleInterface *object)
 
 void hear(QAccessibleEvent *event)
 {
-    if (event->type() != QAccessible::Focus)
+    // A menu tells of its own items as the user goes through them; the keys stay where they were.
+    if (event->type() != QAccessible::Focus || qobject_cast<QMenu *>(event->object())
+        || qobject_cast<QMenuBar *>(event->object()))
         return;
     QAccessibleInterface *object = event->accessibleInterface();
     Heard noted;

@@ -257,7 +257,12 @@ void Workspace::bringToFront(ChildWindow *window)
     QMdiSubWindow *frame = frameOf(window);
     if (!m_recent.removeOne(window)) {
         frame->setGeometry({QPoint(), viewport()->size() * 0.9});
+        // A frame that comes up enabled gives the keys on its own, through the first controls that it meets on the
+        // way, hidden ones too, and takes them from the old window's: each of them would be heard.
+        frame->setEnabled(false);
         frame->showMaximized();
+        frame->setEnabled(true);
+        giveKeys(window);
     } else if (window != m_current) {
         // A window on show gets the keys before the frames change: Qt's frames would first take them from the old
         // window's control and give them to the new one's, each of them heard by assistive technology.

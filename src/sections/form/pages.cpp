@@ -109,8 +109,12 @@ void Pages::add(const Items &items, Arrows arrows)
     if (arrows != Arrows::None)
         box->addLayout(arrowBar(arrows));
 
-    // Hidden pages cost no layout, which is why this is not a stacked layout.
-    page->hide();
+    // Hidden pages cost no layout, which is why this is not a stacked layout. The first is on show until a turn, so
+    // that a window comes up with a control to give the keys to.
+    if (m_shown)
+        page->hide();
+    else
+        m_shown = page;
     layout()->addWidget(page);
     m_pages << page;
 }

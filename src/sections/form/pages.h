@@ -28,7 +28,6 @@ public:
     /// Shows one page, with the focus in its first control (or the one given), or on the same arrow when the space bar
     /// pressed one.
     void turnTo(int page, QWidget *first = nullptr);
-    /// -1 before the first turn.
     int current() const { return int(m_pages.indexOf(m_shown)); }
 
 signals:
