@@ -61,7 +61,14 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
         {"Sezione2Form", [this] { menu("Sezione2"); }},
         {"Sezione3Form", [this] { menu("Sezione3"); }},
         {"Sezione4Form", [this] { menu("Sezione4"); }},
-        {"Sezione4Form", [this] { doubleClick("List1(2)", 0); }},
+        {"Sezione4Form",
+            [this, &events] {
+                find<QWidget>("List1(2)")->setFocus(Qt::TabFocusReason);
+                events.take();
+                press(Qt::Key_Return);
+                SCOPED_TRACE("a cost sheet");
+                events.expectOneForTheFocus();
+            }},
         {"Sezione4Form", [this] { menu("Stampa"); }},
         {"Preview",
             [this, &events] {
