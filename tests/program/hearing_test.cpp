@@ -56,11 +56,12 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
     {
         const char *window;
         std::function<void()> open;
+        bool afresh = false;
     } windows[] = {
         {"Sezione1Form", [this] { menu("Sezione1"); }},
         {"Sezione2Form", [this] { menu("Sezione2"); }},
         {"Sezione3Form", [this] { menu("Sezione3"); }},
-        {"Sezione4Form", [this] { menu("Sezione4"); }},
+        {"Sezione4Form", [this] { menu("Sezione4"); }, true},
         {"Sezione4Form",
             [this, &events] {
                 find<QWidget>("List1(2)")->setFocus(Qt::TabFocusReason);
@@ -89,7 +90,8 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
         events.expectOneForTheFocus();
     }
     for (const auto &window : windows) {
-        const bool there = currentWindow() == window.window;
+        // A window that an arrow has just brought forward is not heard again; section 4 in front opens afresh.
+        const bool there = currentWindow() == window.window && !window.afresh;
         window.open();
         ASSERT_EQ(currentWindow(), window.window);
         if (!there) {

@@ -185,17 +185,7 @@ bool Workspace::unload(const QStringList &names)
         ChildWindow *window = loaded(name);
         if (!window)
             continue;
-        try {
-            Grid::finishEditingIn(window);
-            window->unload();
-        } catch (const Error &failure) {
-            discarding = discarding
-                || prompts::ask(this,
-                    failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
-            kept = !discarding;
-            if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && kept)
-                entry->mend();
-        }
+        kept = !release(window, discarding);
         if (kept)
             break;
         discard(window);
@@ -212,6 +202,49 @@ bool Workspace::unloadAll()
     for (const ChildWindow *window : std::as_const(m_windows))
         names << window->objectName();
     return unload(names);
+}
+
+void Workspace::reopen(const QString &name)
+{
+    ChildWindow *old = loaded(name);
+    if (!old) {
+        open(name);
+        return;
+    }
+    {
+        const QScopedValueRollback switching(m_switching, true);
+        bool discarding = false;
+        if (!release(old, discarding))
+            return;
+    }
+    // The new window comes up over the old one, which goes only then: the keys go straight from one to the other, and
+    // no window behind comes forward in between.
+    old->setObjectName({});
+    if (m_current == old)
+        m_current = nullptr;
+    const auto gone = qScopeGuard([this, old] {
+        const QScopedValueRollback switching(m_switching, true);
+        discard(old);
+        if (!m_current && !m_recent.isEmpty())
+            guarded(this, [this] { open(m_recent.last()->objectName()); });
+    });
+    open(name);
+}
+
+bool Workspace::release(ChildWindow *window, bool &discarding)
+{
+    try {
+        Grid::finishEditingIn(window);
+        window->unload();
+        return true;
+    } catch (const Error &failure) {
+        discarding = discarding
+            || prompts::ask(this,
+                failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
+        if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && !discarding)
+            entry->mend();
+        return discarding;
+    }
 }
 
 ChildWindow *Workspace::loaded(const QString &name) const

@@ -55,12 +55,17 @@ public:
     /// Unloads those that are loaded. False when one could not save and the user chose to keep it.
     bool unload(const QStringList &names);
     bool unloadAll();
+    /// Unloads the window, if it is loaded, and opens it afresh.
+    void reopen(const QString &name);
 
 private:
     class DropGuard;
     class PlaceKeeper;
 
     ChildWindow *loaded(const QString &name) const;
+    /// Runs the window's Unload. False when it failed and the user chose to keep the window; `discarding` says that the
+    /// user already chose to close whatever fails.
+    bool release(ChildWindow *window, bool &discarding);
     ChildWindow *load(const QString &name);
     void bringToFront(ChildWindow *window);
     void giveKeys(ChildWindow *window);
