@@ -115,31 +115,43 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
     }
 }
 
-// A question has the keys on its default button, heard with the question as its description; the text itself is no
-// stop of its own.
+// A message has the keys on its default button, heard with the message as the box's description; the text itself is no
+// stop of its own, and nothing else says that it has the keys.
 TEST_F(HeardAsTheUserMoves, AMessageIsHeardByItsDefaultButton)
 {
     openProject(1);
     menu("Sezione4");
-    choose("List1(2)", 0);
-    find<QWidget>("EliminaValoriSez4")->setFocus(Qt::TabFocusReason);
-    FocusEvents events;
-    expectDialog("QMessageBox", [&](QDialog &dialog) {
-        const QString heard = events.expectOneForTheFocus();
-        EXPECT_EQ(heard.section(" — ", 0, 0), "[Button] Annulla");
-        auto &box = static_cast<QMessageBox &>(dialog);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description), box.text());
-        EXPECT_THAT(falselyFocusedIn(&dialog), IsEmpty());
-        for (QWidget *part : dialog.findChildren<QWidget *>()) {
-            if (part->isVisible() && part->focusPolicy() != Qt::NoFocus) {
-                EXPECT_TRUE(qobject_cast<QAbstractButton *>(part)) << qPrintable(part->metaObject()->className());
+    const struct
+    {
+        bool actionChosen;
+        QStringList buttons; // the default first, then as Tab reaches them
+    } boxes[] = {
+        {false, {"OK"}},
+        {true, {"Annulla", "OK"}},
+    };
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(qPrintable(box.buttons.join(", ")));
+        if (box.actionChosen)
+            choose("List1(2)", 0);
+        find<QWidget>("EliminaValoriSez4")->setFocus(Qt::TabFocusReason);
+        FocusEvents events;
+        expectDialog("QMessageBox", [&](QDialog &dialog) {
+            EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[Button] " + box.buttons.front());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description),
+                static_cast<QMessageBox &>(dialog).text());
+            EXPECT_THAT(falselyFocusedIn(&dialog), IsEmpty());
+            for (QWidget *part : dialog.findChildren<QWidget *>()) {
+                if (part->isVisible() && part->focusPolicy() != Qt::NoFocus) {
+                    EXPECT_TRUE(qobject_cast<QAbstractButton *>(part)) << qPrintable(part->metaObject()->className());
+                }
             }
-        }
-        // Tab goes from button to button, each heard once.
-        press(Qt::Key_Tab);
-        EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[Button] OK");
-    });
-    press(Qt::Key_Space);
+            for (const QString &button : box.buttons.mid(1)) {
+                press(Qt::Key_Tab);
+                EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[Button] " + button);
+            }
+        });
+        press(Qt::Key_Space);
+    }
 }
 
 // Each cell by the head of its row, its column's heading and its value, as the caret reaches it; Qt's own view counted
