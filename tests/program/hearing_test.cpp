@@ -70,7 +70,14 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
                 SCOPED_TRACE("a cost sheet");
                 events.expectOneForTheFocus();
             }},
-        {"Sezione4Form", [this] { menu("Stampa"); }},
+        {"Sezione4Form",
+            [this, &events] {
+                // Heard as the print page comes, and again once the printout is built, where the keys then stay.
+                menu("Stampa");
+                const QStringList heard = events.take();
+                ASSERT_EQ(heard.size(), 2) << qPrintable(heard.join(" / "));
+                EXPECT_TRUE(heard.back().startsWith("[Button] Avvia Stampa")) << qPrintable(heard.back());
+            }},
         {"Preview",
             [this, &events] {
                 // The dialog is heard as it comes; the window, once it has gone.
@@ -112,6 +119,12 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
             if (currentWindow() != window.window)
                 break;
         }
+    }
+    // Back from the preview to section 4, and on round the windows.
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(testing::Message() << "Ctrl+F6 " << turn);
+        press(Qt::Key_F6, Qt::ControlModifier);
+        events.expectOneForTheFocus();
     }
 }
 

@@ -162,8 +162,21 @@ void Workspace::open(const QString &name)
         m_current->deactivate();
     }
     ChildWindow *window = load(name);
-    bringToFront(window);
-    window->activate();
+    // Its Activate may choose where the keys go; they go there at once, or else where the window had them. Each place
+    // that they pass on the way is heard by assistive technology.
+    const auto settle = [this, window] {
+        if (!window->isAncestorOf(QApplication::focusWidget()) || !takesKeys(QApplication::focusWidget(), window))
+            giveKeys(window);
+        setActiveSubWindow(frameOf(window));
+    };
+    bringToFront(window, false);
+    try {
+        window->activate();
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
 }
 
 void Workspace::loadHidden(const QString &name)
@@ -285,21 +298,17 @@ ChildWindow *Workspace::load(const QString &name)
     return window;
 }
 
-void Workspace::bringToFront(ChildWindow *window)
+void Workspace::bringToFront(ChildWindow *window, bool keys)
 {
     QMdiSubWindow *frame = frameOf(window);
+    // A frame that comes forward enabled passes the keys itself, from the old window's control through the first ones
+    // that it meets, hidden ones too: each of them would be heard.
+    const bool holding = window->isAncestorOf(QApplication::focusWidget());
+    if (!holding)
+        frame->setEnabled(false);
     if (!m_recent.removeOne(window)) {
         frame->setGeometry({QPoint(), viewport()->size() * 0.9});
-        // A frame that comes up enabled gives the keys on its own, through the first controls that it meets on the
-        // way, hidden ones too, and takes them from the old window's: each of them would be heard.
-        frame->setEnabled(false);
         frame->showMaximized();
-        frame->setEnabled(true);
-        giveKeys(window);
-    } else if (window != m_current) {
-        // A window on show gets the keys before the frames change: Qt's frames would first take them from the old
-        // window's control and give them to the new one's, each of them heard by assistive technology.
-        giveKeys(window);
     }
     m_recent << window;
     m_current = window;
@@ -310,10 +319,14 @@ void Workspace::bringToFront(ChildWindow *window)
     }
     setActiveSubWindow(frame);
     frame->raise();
-    giveKeys(window);
+    frame->setEnabled(true);
+    if (keys) {
+        giveKeys(window);
+        // A disabled frame could not be activated.
+        setActiveSubWindow(frame);
+    }
 }
 
-// Before the window's Activate, which may choose a control of its own.
 void Workspace::giveKeys(ChildWindow *window)
 {
     QWidget *place = m_places.value(window);

@@ -67,7 +67,7 @@ private:
     /// user already chose to close whatever fails.
     bool release(ChildWindow *window, bool &discarding);
     ChildWindow *load(const QString &name);
-    void bringToFront(ChildWindow *window);
+    void bringToFront(ChildWindow *window, bool keys = true);
     void giveKeys(ChildWindow *window);
     void discard(ChildWindow *window);
     void followUser(QMdiSubWindow *frame);
