@@ -1,3 +1,4 @@
+#include "platform/controls/workspace.h"
 #include "support/hearing.h"
 #include "support/velmoratest.h"
 
@@ -30,15 +31,16 @@ protected:
     {
         events.take();
         const QWidget *first = nullptr;
-        for (int stop = 0; stop < 150; ++stop) {
+        const QWidget *keys = nullptr;
+        for (int stop = 0; stop < 150 && (!first || keys != first); ++stop) {
             press(Qt::Key_Tab);
             events.expectOneForTheFocus();
             // A grid is left from its last cell; a cell of its own is no stop of the page.
-            const QWidget *keys = QApplication::focusWidget();
-            if (keys == first)
-                break;
+            keys = QApplication::focusWidget();
+            ASSERT_TRUE(mainWindow().workspace().current()->isAncestorOf(keys)) << "Tab left the window";
             first = first ? first : keys;
         }
+        ASSERT_EQ(keys, first) << "Tab did not come round";
         press(Qt::Key_Backtab);
         events.expectOneForTheFocus();
     }
