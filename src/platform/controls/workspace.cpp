@@ -301,11 +301,12 @@ ChildWindow *Workspace::load(const QString &name)
 void Workspace::bringToFront(ChildWindow *window, bool keys)
 {
     QMdiSubWindow *frame = frameOf(window);
-    // A frame that comes forward enabled passes the keys itself, from the old window's control through the first ones
-    // that it meets, hidden ones too: each of them would be heard.
+    // A frame that comes forward active passes the keys itself, from the old window's control through the first ones
+    // that it meets, hidden ones too: each of them would be heard. A frame that counts as disabled is never activated;
+    // the attribute alone, unlike setEnabled(), leaves its controls as they are and tells nobody.
     const bool holding = window->isAncestorOf(QApplication::focusWidget());
     if (!holding)
-        frame->setEnabled(false);
+        frame->setAttribute(Qt::WA_Disabled, true);
     if (!m_recent.removeOne(window)) {
         frame->setGeometry({QPoint(), viewport()->size() * 0.9});
         frame->showMaximized();
@@ -319,7 +320,7 @@ void Workspace::bringToFront(ChildWindow *window, bool keys)
     }
     setActiveSubWindow(frame);
     frame->raise();
-    frame->setEnabled(true);
+    frame->setAttribute(Qt::WA_Disabled, false);
     if (keys) {
         giveKeys(window);
         // A disabled frame could not be activated.
