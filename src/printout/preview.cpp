@@ -84,7 +84,7 @@ Preview::Preview(const Stato &stato)
     layout->addWidget(m_area, 1);
     // Made first, the page would come first in the Tab order too.
     setTabOrder(findChild<QWidget *>("cmdClose"), m_area);
-    // The keys that turn pages do so from whatever has the focus here.
+    // The keys that turn pages do so from whatever has the focus here, the page count too, which a click focuses.
     for (QWidget *control : findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus || control == m_pageCount)
             control->installEventFilter(this);
@@ -119,10 +119,7 @@ QLayout *Preview::makeToolbar()
         button->setMinimumWidth(std::max(fromTwips(1455), button->sizeHint().width()));
     m_pageList = dropDown("cboPageNo", "Pagina");
     m_pageCount = new TextBox("txtTotalPages");
-    // Tab passes it by, and so it does not tell assistive technology that it takes the focus; a click still focuses
-    // it, so that its text can be selected and copied.
     m_pageCount->setReadOnly(true);
-    m_pageCount->setFocusPolicy(Qt::NoFocus);
     m_pageCount->setAccessibleName("Totale pagine");
     m_pageCount->setFixedWidth(fromTwips(1395));
 
@@ -171,8 +168,6 @@ void Preview::activate()
 
 bool Preview::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pageCount && event->type() == QEvent::MouseButtonPress)
-        m_pageCount->setFocus(Qt::MouseFocusReason);
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);

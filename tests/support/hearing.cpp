@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,7 +94,7 @@ const QWidget *widgetOf(QAccessibleInterface *object)
 }
 
 /// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip. Nothing reads
-/// out dots, and nothing says that it takes the focus where its control takes none.
+/// out dots, and only what the keys reach says that it takes the focus.
 void gatherStops(QAccessibleInterface *object, QStringList &faults)
 {
     if (!object || object->state().invisible)
@@ -101,10 +102,11 @@ void gatherStops(QAccessibleInterface *object, QStringList &faults)
     const QString name = object->text(QAccessible::Name).trimmed();
     if (!name.isEmpty() && readsDots(name) && object->role() != QAccessible::PageTab)
         faults << QString("dots read out in \"%1\" for %2").arg(name, describe(object));
-    // A part says so only of a control that takes the focus: a cell of a grid that does.
-    if (const QWidget *widget = widgetOf(object);
-        object->state().focusable && widget && widget->focusPolicy() == Qt::NoFocus)
-        faults << "says it takes the focus, which its control never does: " + describe(object);
+    // Tab reaches what says that it takes the focus, and so does a part of it, such as a cell; within a group of
+    // options it is the arrow keys that move.
+    if (const QWidget *widget = widgetOf(object); object->state().focusable && widget
+        && !(widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QRadioButton *>(widget))
+        faults << "takes the focus from no key: " + describe(object);
     // A control's own name is checked above, the tabs of a strip are its children, and a cell is called by its text.
     QObject *owner = object->object();
     const bool checked = owner && owner->isWidgetType() && isHeardControl(static_cast<QWidget *>(owner));
