@@ -1,12 +1,16 @@
 #include "platform/controls/workspace.h"
 #include "support/hearing.h"
+#include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QMetaEnum>
 
 namespace velmora::test {
 namespace {
@@ -214,6 +218,107 @@ TEST_F(HeardAsTheUserMoves, AGridSpeaksTheCellWithTheCaret)
         press(grid->currentIndex().row() == 5 ? Qt::Key_Up : Qt::Key_Left);
         EXPECT_EQ(events.expectOneForTheFocus(), heard);
     }
+}
+
+QString roleOf(QAccessible::Role role)
+{
+    return QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+}
+
+// What a screen reader hears of a thing is what it is and the whole of the caption that it stands under, read through
+// Qt's accessibility layer: a grid of figures by its frame, an option by the caption of its line, a frame of no caption
+// of its own by the lines over it, a grid under a caption that trails off by the heading over that, and no dots.
+TEST_F(HeardAsTheUserMoves, EachThingIsHeardAsWhatItIsByTheWholeCaptionOverIt)
+{
+    using Heard = QAccessibleInterface *;
+    const auto heard = [this](const char *control) -> Heard {
+        return QAccessible::queryAccessibleInterface(find(control));
+    };
+    const auto frameAround = [this](const char *control) -> Heard {
+        QWidget *widget = find(control);
+        while (widget && !qobject_cast<QGroupBox *>(widget))
+            widget = widget->parentWidget();
+        return QAccessible::queryAccessibleInterface(widget);
+    };
+    const auto cell = [heard](const char *grid, int row, int column) {
+        return heard(grid)->tableInterface()->cellAt(row, column);
+    };
+    const std::map<QString, std::function<void()>> places = {
+        {"un progetto nuovo", [this] { openProject(addProject()); }},
+        {"sezione 1", [this] { openProject(1); }},
+        {"sezione 2", [this] { menu("Sezione2"); }},
+        {"sezione 3, 3.2",
+            [this] {
+                menu("Sezione3");
+                forward();
+            }},
+        {"costi, 2",
+            [this] {
+                menu("Sezione4");
+                doubleClick("List1(2)", 0);
+                forward();
+            }},
+        {"costi, 7", [this] { forward(5); }},
+        {"stampa", [this] { menu("Stampa"); }},
+        {"anteprima",
+            [this] {
+                expectPageSetUp(*this);
+                click("AvviaStampa");
+            }},
+    };
+    const struct
+    {
+        const char *place;
+        std::function<Heard()> object;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        // What a figure of nothing shows, the decimal sign alone, is not read.
+        {"un progetto nuovo", [&] { return cell("MSFlexGrid1", 0, 2); }, QAccessible::Cell, "Quota Z.A.L. 70%"},
+        {"sezione 1", [&] { return heard("MSFlexGrid1"); }, QAccessible::Table, "1.2 Costo del Progetto"},
+        // Its first column is a figure like the others, not the head of its line.
+        {"sezione 1", [&] { return cell("MSFlexGrid1", 0, 0); }, QAccessible::Cell, "% Cofinanziamento, 19,22"},
+        {"sezione 1", [&] { return cell("MSFlexGrid1", 0, 2); }, QAccessible::Cell, "Quota Z.A.L. 70%, 70.590,1"},
+        {"sezione 1", [&] { return heard("Option4(0)"); }, QAccessible::RadioButton, "Operatore di Diritto, Pubblico"},
+        {"sezione 1", [&] { return heard("Option4(1)"); }, QAccessible::RadioButton, "Operatore di Diritto, Privato"},
+        {"sezione 1", [&] { return heard("Frame3"); }, QAccessible::Grouping, "Intervento per"},
+        {"sezione 1",
+            [this] {
+                find<QComboBox>("Combo4")->showPopup();
+                return QAccessible::queryAccessibleInterface(find<QComboBox>("Combo4")->view());
+            },
+            QAccessible::List, "Priorità"},
+        {"sezione 2", [&] { return heard("Frame4(0)"); }, QAccessible::Grouping, "2.3/A Ambito territoriale."},
+        {"sezione 3, 3.2", [&] { return frameAround("Option4(0)"); }, QAccessible::Grouping,
+            "3.3 Livello di Scolarità e requisiti min. richiesti per l'ammissione all'att. format."},
+        {"costi, 2", [&] { return heard("VSFlexGrid8"); }, QAccessible::Table,
+            "4B Preparazione delle Attività (Altri Costi)"},
+        {"costi, 2", [&] { return heard("Text9"); }, QAccessible::EditableText,
+            "4B Preparazione delle Attività (Altri Costi), Totale"},
+        {"costi, 7", [&] { return heard("VSFlexGrid6"); }, QAccessible::Table, "4D Risorse Umane"},
+        {"stampa", [&] { return heard("Frame40"); }, QAccessible::Grouping,
+            "Al termine della preparazione del progetto"},
+        {"stampa", [&] { return heard("Label11"); }, QAccessible::StaticText, "Preparazione progetto per la stampa"},
+        {"anteprima", [this] { return QAccessible::queryAccessibleInterface(find("PicZ")->parentWidget()); },
+            QAccessible::Document, "Pagina 1 di %pages"},
+        {"anteprima", [&] { return heard("txtTotalPages"); }, QAccessible::EditableText, "Totale pagine"},
+    };
+    QString place;
+    for (const auto &each : cases) {
+        SCOPED_TRACE(qPrintable(each.place + QString(": ") + each.name));
+        if (each.place != place)
+            places.at(place = each.place)();
+        const QAccessibleInterface *object = each.object();
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(roleOf(object->role()), roleOf(each.role));
+        const QComboBox *pages = place == "anteprima" ? find<QComboBox>("cboPageNo") : nullptr;
+        EXPECT_EQ(object->text(QAccessible::Name),
+            pages ? QString(each.name).replace("%pages", QString::number(pages->count())) : each.name);
+    }
+    // A figure that Tab passes by, though a click focuses it, so that it can be copied.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(find("txtTotalPages"))->state().focusable);
+    click("txtTotalPages");
+    EXPECT_EQ(focusedControl(), "txtTotalPages");
 }
 
 // Each turn by the arrow that the space bar pressed names that arrow once, with the new page's heading; the page

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,11 +31,12 @@ const QTabWidget *tabsOf(const QWidget *widget)
     return tabs && tabs->tabBar() == widget ? tabs : nullptr;
 }
 
-/// A control of the program's own on show, that takes the keyboard or shows a value.
+/// A control of the program's own on show, that takes the keyboard or shows a value: a locked box, a grid of figures.
 bool isHeardControl(const QWidget *widget)
 {
     const bool ours = (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) || tabsOf(widget);
-    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget);
+    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
     return ours && reached && widget->isVisible() && !widget->isWindow() && !widget->focusProxy();
 }
 
@@ -83,12 +85,30 @@ void gatherFocused(QAccessibleInterface *object, const QList<QAccessibleInterfac
         gatherFocused(object->child(child), truly, focused);
 }
 
-/// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip.
+/// The widget that an object is, or is a part of, as a cell is of its grid.
+const QWidget *widgetOf(QAccessibleInterface *object)
+{
+    for (; object; object = object->parent()) {
+        if (QObject *owner = object->object(); owner && owner->isWidgetType())
+            return static_cast<const QWidget *>(owner);
+    }
+    return nullptr;
+}
+
+/// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip. Nothing reads
+/// out dots, and only what the keys reach says that it takes the focus.
 void gatherStops(QAccessibleInterface *object, QStringList &faults)
 {
     if (!object || object->state().invisible)
         return;
     const QString name = object->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() && readsDots(name) && object->role() != QAccessible::PageTab)
+        faults << QString("dots read out in \"%1\" for %2").arg(name, describe(object));
+    // Tab reaches what says that it takes the focus, and so does a part of it, such as a cell; within a group of
+    // options it is the arrow keys that move.
+    if (const QWidget *widget = widgetOf(object); object->state().focusable && widget
+        && !(widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QRadioButton *>(widget))
+        faults << "takes the focus from no key: " + describe(object);
     // A control's own name is checked above, the tabs of a strip are its children, and a cell is called by its text.
     QObject *owner = object->object();
     const bool checked = owner && owner->isWidgetType() && isHeardControl(static_cast<QWidget *>(owner));

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace velmora::accessible {
@@ -73,7 +74,10 @@ public:
             if (m_index.column() > 0 || line.isEmpty())
                 parts << (m_index.column() > 0 ? line : QString()) << table->columnDescription(m_index.column());
         }
-        parts << m_index.data().toString();
+        // An amount of nothing may show as its decimal sign alone, which is no value to be read.
+        static const QRegularExpression something(R"([\w])");
+        if (const QString value = m_index.data().toString(); value.contains(something))
+            parts << value;
         parts.removeAll(QString());
         return spoken(parts.join(", "));
     }
@@ -90,7 +94,8 @@ public:
         if (!owner->viewport()->rect().intersects(owner->visualRect(m_index)))
             state.invisible = true;
         const Qt::ItemFlags flags = m_index.flags();
-        state.focusable = true;
+        // A view that takes no focus, such as a grid of figures that are only read, has no cell that does.
+        state.focusable = owner->focusPolicy() != Qt::NoFocus;
         state.focused = owner->hasFocus() && owner->currentIndex() == m_index;
         state.selectable = owner->selectionMode() != QAbstractItemView::NoSelection;
         state.selected = isSelected();
@@ -184,13 +189,16 @@ public:
     {
         return view()->model()->headerData(column, Qt::Horizontal).toString();
     }
-    /// A grid of fixed lines heads each with a text that takes no typing, in its first column.
+    /// A grid of fixed lines heads each with a text that takes no typing, in its first column, before cells that do. In
+    /// a grid of figures that are only read, the first column is a figure like the others.
     QString rowDescription(int row) const override
     {
-        const QModelIndex head = view()->model()->index(row, 0, view()->rootIndex());
-        return view()->model()->columnCount(view()->rootIndex()) > 1 && !head.flags().testFlag(Qt::ItemIsEditable)
-            ? head.data().toString()
-            : QString();
+        const QAbstractItemModel *cells = view()->model();
+        const QModelIndex head = cells->index(row, 0, view()->rootIndex());
+        bool typed = false;
+        for (int column = 1; column < cells->columnCount(view()->rootIndex()) && !typed; ++column)
+            typed = head.siblingAtColumn(column).flags().testFlag(Qt::ItemIsEditable);
+        return typed && !head.flags().testFlag(Qt::ItemIsEditable) ? head.data().toString() : QString();
     }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }

@@ -69,6 +69,8 @@ TEST_F(Heard, ACaptionOrAFrameReadsNoDots)
     EXPECT_EQ(nameOf(&caption), "Stampa pronta");
     Frame frame("Frame1", "Intervento per...", new QVBoxLayout);
     EXPECT_EQ(nameOf(&frame), "Intervento per");
+    Frame list("Frame2", "Attrezzature (Software, Collegamenti Telematici,...)", new QVBoxLayout);
+    EXPECT_EQ(nameOf(&list), "Attrezzature (Software, Collegamenti Telematici)");
 }
 
 TEST_F(Heard, AContainerThatHandsOnTheKeysDoesNotSayItHasThem)
