@@ -220,6 +220,52 @@ TEST_F(HeardAsTheUserMoves, AGridSpeaksTheCellWithTheCaret)
     }
 }
 
+// A click onto a list or a grid is heard once, as the item or cell clicked; Qt told of the view itself first.
+TEST_F(HeardAsTheUserMoves, AClickOntoAListOrAGridIsHeardOnceAsWhatIsClicked)
+{
+    openProject(1);
+    menu("Sezione4");
+    settle();
+    FocusEvents events;
+    for (const char *list : {"List1(2)", "List1(1)"}) {
+        SCOPED_TRACE(list);
+        events.take();
+        choose(list, 0);
+        ASSERT_EQ(focusedControl(), list);
+        events.expectOneForTheFocus();
+    }
+    doubleClick("List1(2)", 0);
+    settle();
+    press(Qt::Key_Backtab);
+    ASSERT_NE(focusedControl(), "VSFlexGrid1");
+    events.take();
+    clickCell("VSFlexGrid1", 1, 2);
+    ASSERT_EQ(focusedControl(), "VSFlexGrid1");
+    EXPECT_EQ(events.expectOneForTheFocus(), "[Cell] Retrib.Occupati, Costo, 9,6");
+}
+
+using HeardInAnEmptyArchive = VelmoraTest;
+
+// A list with no item is heard itself as it takes the keys, whether Tab or a click brings them.
+TEST_F(HeardInAnEmptyArchive, AListOfNoItemIsHeardItself)
+{
+    FocusEvents events;
+    expectDialog("ArchiviazioneForm", [&](QDialog &) {
+        ASSERT_THAT(items("List1"), IsEmpty());
+        settle();
+        for (int stop = 0; stop < 20 && focusedControl() != "List1"; ++stop)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focusedControl(), "List1");
+        EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[List] " + nameOf(find("List1")));
+        press(Qt::Key_Tab);
+        events.take();
+        click("List1");
+        ASSERT_EQ(focusedControl(), "List1");
+        EXPECT_EQ(events.expectOneForTheFocus().section(" — ", 0, 0), "[List] " + nameOf(find("List1")));
+    });
+    menu("Archiviazione");
+}
+
 QString roleOf(QAccessible::Role role)
 {
     return QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);

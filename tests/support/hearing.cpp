@@ -204,13 +204,11 @@ void hear(QAccessibleEvent *event)
     if (event->type() != QAccessible::Focus || qobject_cast<QMenu *>(event->object())
         || qobject_cast<QMenuBar *>(event->object()))
         return;
+    // Qt's platform layer carries no event for an object that has no valid interface.
     QAccessibleInterface *object = event->accessibleInterface();
-    Heard noted;
-    if (!object) {
-        noted.said = "[nothing]";
-        heard() << noted;
+    if (!object)
         return;
-    }
+    Heard noted;
     noted.owner = event->object();
     if (QAccessibleTableCellInterface *cell = object->tableCellInterface(); cell && event->child() >= 0) {
         noted.row = cell->rowIndex();
@@ -259,13 +257,8 @@ QStringList FocusEvents::take()
 
 QString FocusEvents::expectOneForTheFocus()
 {
-    QList<Heard> events = std::exchange(heard(), {});
-    // A list or grid that takes the keys is announced by Qt as it gets them, before its current item: QWidget::setFocus
-    // sends that event, and no widget can withhold it.
+    const QList<Heard> events = std::exchange(heard(), {});
     QWidget *keys = QApplication::focusWidget();
-    if (events.size() == 2 && qobject_cast<QAbstractItemView *>(keys) && events.front().owner == keys
-        && events.front().row < 0 && events.back().row >= 0)
-        events.removeFirst();
     QStringList said;
     for (const Heard &event : events)
         said << event.said;

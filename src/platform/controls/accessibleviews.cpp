@@ -136,6 +136,11 @@ public:
         : QAccessibleWidget(view, role)
     {}
 
+    /// Qt tells of the view itself as it takes the keys, but what has them is its current cell, told just after.
+    bool isValid() const override { return !m_arriving && QAccessibleWidget::isValid(); }
+    void setArriving(bool arriving) { m_arriving = arriving; }
+    bool isArriving() const { return m_arriving; }
+
     QAccessibleInterface *part(int index) const
     {
         if (index < 0 || index >= childCount())
@@ -240,6 +245,7 @@ private:
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
 
     mutable Elements m_parts;
+    bool m_arriving = false;
 };
 
 QList<QAccessibleInterface *> Cell::columnHeaderCells() const
@@ -271,10 +277,14 @@ QAccessibleInterface *describeItemView(QObject *object)
 
 void tellCurrentCell(QAbstractItemView *view)
 {
-    const QModelIndex current = view->currentIndex();
-    if (!QAccessible::isActive() || !current.isValid())
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    if (auto *items = dynamic_cast<ItemView *>(table))
+        items->setArriving(false);
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return;
     QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
     QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
     if (!cell)
@@ -282,6 +292,32 @@ void tellCurrentCell(QAbstractItemView *view)
     QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(table->indexOfChild(cell));
     QAccessible::updateAccessibility(&event);
+}
+
+void tellOnceFocused(QAbstractItemView *view)
+{
+    auto *table = dynamic_cast<ItemView *>(QAccessible::queryAccessibleInterface(view));
+    if (!QAccessible::isActive() || !table)
+        return;
+    table->setArriving(true);
+    QMetaObject::invokeMethod(
+        view,
+        [view = QPointer(view)] {
+            auto *table = view ? dynamic_cast<ItemView *>(QAccessible::queryAccessibleInterface(view)) : nullptr;
+            // A click that moved to another cell has told of it already.
+            if (!table || !table->isArriving())
+                return;
+            table->setArriving(false);
+            if (!view->hasFocus())
+                return;
+            if (view->currentIndex().isValid()) {
+                tellCurrentCell(view);
+            } else {
+                QAccessibleEvent event(view, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace velmora::accessible

@@ -15,4 +15,8 @@ QAccessibleInterface *describeItemView(QObject *object);
 /// Qt's own event counts a row head and a corner that a grid without them does not have, and names another cell.
 void tellCurrentCell(QAbstractItemView *view);
 
+/// To be called as the view takes the keys: assistive technology hears once, once the keys have come, of its current
+/// cell, or of the view itself when it has none; not of the view and then its cell.
+void tellOnceFocused(QAbstractItemView *view);
+
 } // namespace velmora::accessible

@@ -157,15 +157,8 @@ bool Grid::focusNextPrevChild(bool forward)
 // offered below it.
 void Grid::focusInEvent(QFocusEvent *event)
 {
-    // The grid itself is announced once the focus has come; the cell with the keys, after it.
+    // The cell with the keys is told of once they have come.
     const QScopedValueRollback taking(m_takingFocus, true);
-    QMetaObject::invokeMethod(
-        this,
-        [grid = QPointer(this)] {
-            if (grid && grid->hasFocus())
-                accessible::tellCurrentCell(grid);
-        },
-        Qt::QueuedConnection);
     if (event->reason() == Qt::TabFocusReason) {
         setCurrentIndex(nextEditable(0, 1));
     } else if (event->reason() == Qt::BacktabFocusReason) {
@@ -175,6 +168,7 @@ void Grid::focusInEvent(QFocusEvent *event)
         setCurrentIndex(nextEditable((row + 1) * m_model->columnCount() - 1, -1));
     }
     QTableView::focusInEvent(event);
+    accessible::tellOnceFocused(this);
 }
 
 void Grid::keyPressEvent(QKeyEvent *event)

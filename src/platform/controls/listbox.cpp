@@ -110,16 +110,10 @@ void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &prev
 
 void ListBox::focusInEvent(QFocusEvent *event)
 {
-    // The list itself is announced once the focus has come; the item with the keys, after it.
+    // The item with the keys is told of once they have come.
     const QScopedValueRollback taking(m_takingFocus, true);
-    QMetaObject::invokeMethod(
-        this,
-        [list = QPointer(this)] {
-            if (list && list->hasFocus())
-                accessible::tellCurrentCell(list);
-        },
-        Qt::QueuedConnection);
     QListWidget::focusInEvent(event);
+    accessible::tellOnceFocused(this);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
