@@ -2,7 +2,7 @@
 
 PACKAGES_RUN=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libsqlite3-dev sqlite3
     fonts-dejavu-core fonts-liberation xdg-utils)
-PACKAGES_TEST=("${PACKAGES_RUN[@]}" libgtest-dev libgmock-dev libreoffice-writer poppler-utils xvfb xauth xdotool
+PACKAGES_TEST=("${PACKAGES_RUN[@]}" qt6-base-private-dev libgtest-dev libgmock-dev libreoffice-writer poppler-utils xvfb xauth xdotool
     xclip)
 PACKAGES_BENCH=("${PACKAGES_TEST[@]}" libbenchmark-dev)
 PACKAGES_CHECKS=("${PACKAGES_BENCH[@]}" clang-format clang-tidy git)

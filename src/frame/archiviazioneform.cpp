@@ -90,6 +90,9 @@ ArchiviazioneForm::ArchiviazioneForm(Stato &stato, QWidget *parent)
     parti->addWidget(linea);
     parti->addLayout(CreaParteProgetti(), 3);
     (new QVBoxLayout(this))->addWidget(pagina);
+    // On a small screen the lists give up their room before a caption or an instruction does.
+    for (ListBox *lista : std::initializer_list<ListBox *>{m_cartelle, m_archivi, m_progetti})
+        lista->setMinimumLines(2);
 
     m_cartelle->setFolder(QDir::home().isReadable() ? QDir::homePath() : QDir::rootPath());
     m_progetti->setFocus();
@@ -151,29 +154,60 @@ QLayout *ArchiviazioneForm::CreaParteProgetti()
     Label *titolo = Intestazione("Label3", "Progetti presenti nel DataBase", m_progetti);
     titolo->setColor(Qt::darkBlue);
 
-    auto *comandi = new QHBoxLayout;
-    comandi->addWidget(Comando("Command1", "Inserisci Nuovo Progetto", [this] { InserisciProgetto(); }));
-    comandi->addWidget(Comando(
-        "Command2", "Duplica Progetto selezionato", [this] { DuplicaProgetto(); },
-        "Consente di duplicare un progetto per non dover inserire per ogni progetto i dati comuni."));
-    comandi->addWidget(Comando("Command4", "Cancella Progetto selezionato", [this] { EliminaProgetto(); }));
     QWidget *chiudi = Comando("Command8", "Chiudi", [this] { reject(); });
     chiudi->setFont(titolo->font());
-    comandi->addWidget(chiudi);
+    m_pulsanti = {
+        Comando("Command1", "Inserisci Nuovo Progetto", [this] { InserisciProgetto(); }),
+        Comando(
+            "Command2", "Duplica Progetto selezionato", [this] { DuplicaProgetto(); },
+            "Consente di duplicare un progetto per non dover inserire per ogni progetto i dati comuni."),
+        Comando("Command4", "Cancella Progetto selezionato", [this] { EliminaProgetto(); }),
+        chiudi,
+    };
+    m_comandi = new QGridLayout;
+    DisponiComandi();
 
-    auto *parte = new QVBoxLayout;
-    parte->addWidget(Istruzione("Label",
+    // Two paragraphs of one instruction.
+    auto *istruzioni = new QVBoxLayout;
+    istruzioni->setSpacing(2);
+    istruzioni->addWidget(Istruzione("Label",
         "Per inserire un nuovo progetto premere il tasto \"Inserisci Nuovo Progetto\" che farà apparire nella lista "
         "sottostante una voce \"Nuovo Progetto\". Successivamente eseguendo un doppio-click sulla suddetta voce si "
         "potranno inserire i dati richiesti dal formulario."));
-    parte->addWidget(Istruzione("Label4",
+    istruzioni->addWidget(Istruzione("Label4",
         "Il tasto \"Duplica Progetto selezionato\" consente di inserire in un progetto unicamente i dati comuni a "
         "tutti i progetti. Quindi, in alternativa all'inserimento di un nuovo progetto, duplicare quello contenente "
         "soltanto i dati comuni per poi completarlo con i dati richiesti."));
+    auto *parte = new QVBoxLayout;
+    parte->addLayout(istruzioni);
     parte->addWidget(titolo);
     parte->addWidget(m_progetti, 1);
-    parte->addLayout(comandi);
+    parte->addLayout(m_comandi);
     return parte;
+}
+
+void ArchiviazioneForm::resizeEvent(QResizeEvent *event)
+{
+    DisponiComandi();
+    QDialog::resizeEvent(event);
+}
+
+/// The commands of the projects stand in one line, or in two where the window is too narrow for their captions, as on
+/// a small screen.
+void ArchiviazioneForm::DisponiComandi()
+{
+    int larghezza = m_comandi->horizontalSpacing() * int(m_pulsanti.size() - 1);
+    for (const QWidget *pulsante : m_pulsanti)
+        larghezza += pulsante->sizeHint().width();
+    const QMargins margini = layout() ? layout()->contentsMargins() : QMargins();
+    const int colonne = larghezza <= width() - margini.left() - margini.right() ? int(m_pulsanti.size()) : 2;
+    if (colonne == m_colonneComandi)
+        return;
+    m_colonneComandi = colonne;
+    for (QWidget *pulsante : m_pulsanti)
+        m_comandi->removeWidget(pulsante);
+    for (std::size_t posto = 0; posto < m_pulsanti.size(); ++posto)
+        m_comandi->addWidget(m_pulsanti[posto], int(posto) / colonne, int(posto) % colonne);
 }
 
 void ArchiviazioneForm::Carica()

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
+class QGridLayout;
 
 namespace velmora {
 
@@ -26,9 +29,13 @@ public:
 signals:
     void ProgettoScelto(qint64 id);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QLayout *CreaParteArchivi();
     QLayout *CreaParteProgetti();
+    void DisponiComandi();
 
     void CambiaUnita();
     void ImpostaDB();
@@ -55,6 +62,9 @@ private:
     FolderList *m_cartelle = nullptr;
     FileList *m_archivi = nullptr;
     ListBox *m_progetti = nullptr;
+    QGridLayout *m_comandi = nullptr;
+    std::vector<QWidget *> m_pulsanti;
+    int m_colonneComandi = 0;
 };
 
 } // namespace velmora

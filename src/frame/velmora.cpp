@@ -145,7 +145,9 @@ void Velmora::ApriSezione4(bool perStampare)
     // A request that a failed save stops must not start a printout at some later time.
     const auto esaurita = qScopeGuard([this] { m_stato.ModoStampa = false; });
     const ChildWindow *attiva = m_workspace->current();
-    if (!attiva || attiva->objectName() != finestre::Sezione4 || m_workspace->unload({finestre::Sezione4}))
+    if (attiva && attiva->objectName() == finestre::Sezione4)
+        m_workspace->reopen(finestre::Sezione4);
+    else
         m_workspace->open(finestre::Sezione4);
 }
 

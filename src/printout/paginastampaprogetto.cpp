@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace velmora {
 
@@ -180,7 +181,9 @@ void PaginaStampaProgetto::Disegna()
 
 void PaginaStampaProgetto::AvviaStampa()
 {
-    m_avvia->setEnabled(false);
+    // Once the keys have gone where the printout is shown or told: a button that loses them as it is disabled passes
+    // them on, and that would be heard first.
+    const auto avviata = qScopeGuard([this] { m_avvia->setEnabled(false); });
     if (m_destinazione->checkedId() == Stampante) {
         MostraAnteprima();
         return;

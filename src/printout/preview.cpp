@@ -84,9 +84,9 @@ Preview::Preview(const Stato &stato)
     layout->addWidget(m_area, 1);
     // Made first, the page would come first in the Tab order too.
     setTabOrder(findChild<QWidget *>("cmdClose"), m_area);
-    // The keys that turn pages do so from whatever has the focus here.
+    // The keys that turn pages do so from whatever has the focus here, the page count too, which a click focuses.
     for (QWidget *control : findChildren<QWidget *>()) {
-        if (control->focusPolicy() != Qt::NoFocus)
+        if (control->focusPolicy() != Qt::NoFocus || control == m_pageCount)
             control->installEventFilter(this);
     }
 

@@ -1,5 +1,6 @@
 #include "printout/previewarea.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/twips.h"
 
 #include <QGridLayout>
@@ -82,6 +83,8 @@ PreviewArea::PreviewArea(QSize paper, QSize printable)
     m_views[Large]->resize(onScreen(paper * largeScale));
 
     setFocusPolicy(Qt::StrongFocus);
+    // Called by the page that it shows.
+    setAccessibleRole(this, QAccessible::Document);
     auto *layout = new QGridLayout(this);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     layout->setContentsMargins(frame, frame, frame, frame);

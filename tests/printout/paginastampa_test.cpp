@@ -2,6 +2,7 @@
 #include "platform/controls/workspace.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/system/files.h"
+#include "support/hearing.h"
 #include "support/printdialogs.h"
 #include "support/velmoratest.h"
 
@@ -37,6 +38,12 @@ protected:
         return all;
     }
 };
+
+TEST_F(PaginaDiStampa, TellsAScreenReaderWhatEachControlIs)
+{
+    menu("Stampa");
+    EXPECT_THAT(namingFaultsOf(mainWindow().workspace().current()), IsEmpty());
+}
 
 TEST_F(PaginaDiStampa, ACompletedBuildAllowsOneStart)
 {

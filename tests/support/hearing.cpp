@@ -1,13 +1,24 @@
 #include "support/hearing.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
 
 namespace velmora::test {
 
@@ -20,11 +31,12 @@ const QTabWidget *tabsOf(const QWidget *widget)
     return tabs && tabs->tabBar() == widget ? tabs : nullptr;
 }
 
-/// A control of the program's own on show, that takes the keyboard or shows a value.
+/// A control of the program's own on show, that takes the keyboard or shows a value: a locked box, a grid of figures.
 bool isHeardControl(const QWidget *widget)
 {
     const bool ours = (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) || tabsOf(widget);
-    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget);
+    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
     return ours && reached && widget->isVisible() && !widget->isWindow() && !widget->focusProxy();
 }
 
@@ -73,12 +85,30 @@ void gatherFocused(QAccessibleInterface *object, const QList<QAccessibleInterfac
         gatherFocused(object->child(child), truly, focused);
 }
 
-/// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip.
+/// The widget that an object is, or is a part of, as a cell is of its grid.
+const QWidget *widgetOf(QAccessibleInterface *object)
+{
+    for (; object; object = object->parent()) {
+        if (QObject *owner = object->object(); owner && owner->isWidgetType())
+            return static_cast<const QWidget *>(owner);
+    }
+    return nullptr;
+}
+
+/// What a screen reader offers as a stop, each named: every focusable object, and each tab of a strip. Nothing reads
+/// out dots, and only what the keys reach says that it takes the focus.
 void gatherStops(QAccessibleInterface *object, QStringList &faults)
 {
     if (!object || object->state().invisible)
         return;
     const QString name = object->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() && readsDots(name) && object->role() != QAccessible::PageTab)
+        faults << QString("dots read out in \"%1\" for %2").arg(name, describe(object));
+    // Tab reaches what says that it takes the focus, and so does a part of it, such as a cell; within a group of
+    // options it is the arrow keys that move.
+    if (const QWidget *widget = widgetOf(object); object->state().focusable && widget
+        && !(widget->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QRadioButton *>(widget))
+        faults << "takes the focus from no key: " + describe(object);
     // A control's own name is checked above, the tabs of a strip are its children, and a cell is called by its text.
     QObject *owner = object->object();
     const bool checked = owner && owner->isWidgetType() && isHeardControl(static_cast<QWidget *>(owner));
@@ -144,6 +174,112 @@ QStringList falselyFocusedIn(const QWidget *window)
 QString nameOf(QWidget *control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+namespace {
+
+/// What a focus event pointed at, kept by object and cell: a cell's interface may be gone by the time it is checked.
+struct Heard
+{
+    QPointer<QObject> owner;
+    int row = -1;
+    int column = -1;
+    QString said;
+};
+
+QList<Heard> &heard()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+QString roleOf(const QAccessibleInterface *object)
+{
+    return QMetaEnum::fromType<QAccessible::Role>().valueToKey(object->role());
+}
+
+void hear(QAccessibleEvent *event)
+{
+    // A menu tells of its own items as the user goes through them; the keys stay where they were.
+    if (event->type() != QAccessible::Focus || qobject_cast<QMenu *>(event->object())
+        || qobject_cast<QMenuBar *>(event->object()))
+        return;
+    // Qt's platform layer carries no event for an object that has no valid interface.
+    QAccessibleInterface *object = event->accessibleInterface();
+    if (!object)
+        return;
+    Heard noted;
+    noted.owner = event->object();
+    if (QAccessibleTableCellInterface *cell = object->tableCellInterface(); cell && event->child() >= 0) {
+        noted.row = cell->rowIndex();
+        noted.column = cell->columnIndex();
+    } else if (event->child() >= 0) {
+        noted.row = event->child();
+    }
+    noted.said = QString("[%1] %2").arg(roleOf(object), object->text(QAccessible::Name));
+    if (const QString description = object->text(QAccessible::Description); !description.isEmpty())
+        noted.said += " — " + description;
+    if (object->state().invisible
+        || (event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->isVisible()))
+        noted.said += " (hidden)";
+    heard() << noted;
+}
+
+void setActive(bool active)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
+} // namespace
+
+FocusEvents::FocusEvents()
+{
+    heard().clear();
+    QAccessible::installUpdateHandler(&hear);
+    setActive(true);
+}
+
+FocusEvents::~FocusEvents()
+{
+    setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    heard().clear();
+}
+
+QStringList FocusEvents::take()
+{
+    QStringList said;
+    for (const Heard &event : std::as_const(heard()))
+        said << event.said;
+    heard().clear();
+    return said;
+}
+
+QString FocusEvents::expectOneForTheFocus()
+{
+    const QList<Heard> events = std::exchange(heard(), {});
+    QWidget *keys = QApplication::focusWidget();
+    QStringList said;
+    for (const Heard &event : events)
+        said << event.said;
+    EXPECT_EQ(events.size(), 1) << qPrintable(said.join(" / "));
+    if (events.isEmpty())
+        return {};
+    const Heard &last = events.back();
+    EXPECT_TRUE(keys && last.owner == keys)
+        << "heard " << qPrintable(last.said) << ", keys with "
+        << qPrintable(keys ? keys->objectName() + " " + keys->metaObject()->className() : QString("none"));
+    if (auto *view = qobject_cast<QAbstractItemView *>(keys); view && last.owner == keys) {
+        const QModelIndex current = view->currentIndex();
+        const bool grid = qobject_cast<QTableView *>(view);
+        EXPECT_EQ(last.row, current.row()) << qPrintable(last.said);
+        if (grid) {
+            EXPECT_EQ(last.column, current.column()) << qPrintable(last.said);
+        }
+    }
+    EXPECT_FALSE(last.said.endsWith("(hidden)")) << qPrintable(last.said);
+    EXPECT_FALSE(last.said.section(' ', 1).trimmed().isEmpty()) << "no name: " << qPrintable(last.said);
+    return last.said;
 }
 
 } // namespace velmora::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -19,5 +20,25 @@ QStringList namingFaultsOf(const QWidget *window);
 QStringList falselyFocusedIn(const QWidget *window);
 /// The accessible name of a control.
 QString nameOf(QWidget *control);
+
+} // namespace velmora::test
+
+namespace velmora::test {
+
+/// Every focus event that Qt's accessibility layer sends while it lives, which is what a screen reader is told as the
+/// user moves. Accessibility is switched on for as long, as a screen reader would.
+class FocusEvents
+{
+public:
+    FocusEvents();
+    ~FocusEvents();
+    Q_DISABLE_COPY_MOVE(FocusEvents)
+
+    /// What was heard since the last call, each as "[role] name", or "[role] name (hidden)" for an object not on show.
+    QStringList take();
+    /// Fails unless exactly one event came since the last take, and it named what has the keys now: the control with
+    /// the focus, or the current cell of a list or grid that has it, on show and by a name. Returns what was heard.
+    QString expectOneForTheFocus();
+};
 
 } // namespace velmora::test

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -19,6 +20,9 @@ namespace {
 using accessible::describeItemView;
 using accessible::Element;
 using accessible::Elements;
+
+/// The role that a widget is described by, where Qt's would be a plain container's.
+constexpr const char *roleKey = "accessibleRole";
 
 /// A drop-down list, called by its accessible name or its label, whose value is its text.
 class DropDown : public QAccessibleWidget
@@ -172,8 +176,35 @@ public:
     }
 };
 
+/// The widget that holds what a frame holds. Qt would call it by the frame's title, dots and all, which the frame
+/// itself says already: it is called nothing.
+class FrameBody : public QAccessibleWidget
+{
+public:
+    explicit FrameBody(QWidget *body)
+        : QAccessibleWidget(body)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+};
+
+/// A widget given a role of its own, such as a view of a printed page.
+class WithRole : public QAccessibleWidget
+{
+public:
+    WithRole(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {}
+};
+
 QAccessibleInterface *describe(const QString &kind, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (const QVariant role = widget ? widget->property(roleKey) : QVariant(); role.isValid())
+        return new WithRole(widget, QAccessible::Role(role.toInt()));
     if (QAccessibleInterface *view = describeItemView(object))
         return view;
     if (auto *dropDown = qobject_cast<ComboBox *>(object))
@@ -186,6 +217,8 @@ QAccessibleInterface *describe(const QString &kind, QObject *object)
     // that Qt knows no more of.
     if (auto *container = qobject_cast<QWidget *>(object); container && container->focusProxy() && kind == u"QWidget")
         return new HandsOnTheKeys(container);
+    if (widget && kind == u"QWidget" && qobject_cast<QGroupBox *>(widget->parentWidget()))
+        return new FrameBody(widget);
     return nullptr;
 }
 
@@ -196,10 +229,17 @@ void tellAssistiveTechnology()
     QAccessible::installFactory(&describe);
 }
 
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    widget->setProperty(roleKey, int(role));
+}
+
 QString spoken(const QString &text)
 {
-    static const QRegularExpression leaders(R"(\s*(\.\s*){2,})");
-    return QString(text).replace(leaders, " ").simplified();
+    // With the comma that the dots may follow, and the blank that they would leave before a bracket.
+    static const QRegularExpression leaders(R"([,;]?\s*(\.\s*){2,})");
+    static const QRegularExpression beforeBracket(R"(\s+\))");
+    return QString(text).replace(leaders, " ").simplified().replace(beforeBracket, ")");
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "platform/controls/accessibleviews.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/accessibleparts.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/listbox.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace velmora::accessible {
@@ -25,7 +27,8 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const auto *view = static_cast<const QAbstractItemView *>(m_owner.data());
-        return kind == QAccessible::Name ? view->model()->headerData(m_column, Qt::Horizontal).toString() : QString();
+        return kind == QAccessible::Name ? spoken(view->model()->headerData(m_column, Qt::Horizontal).toString())
+                                         : QString();
     }
     QRect rect() const override
     {
@@ -55,9 +58,28 @@ public:
     {}
 
     bool isValid() const override { return m_owner && m_index.isValid(); }
+    /// A grid's cell is called by the head of its row and of its column, then its value: what the eye reads beside the
+    /// caret.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name || kind == QAccessible::Value ? m_index.data().toString() : QString();
+        if (kind == QAccessible::Value)
+            return m_index.data().toString();
+        if (kind != QAccessible::Name)
+            return {};
+        QStringList parts;
+        if (const auto *table = dynamic_cast<const QAccessibleTableInterface *>(parent());
+            table && m_role == QAccessible::Cell) {
+            // A line's own label is read as it is.
+            const QString line = table->rowDescription(m_index.row());
+            if (m_index.column() > 0 || line.isEmpty())
+                parts << (m_index.column() > 0 ? line : QString()) << table->columnDescription(m_index.column());
+        }
+        // An amount of nothing may show as its decimal sign alone, which is no value to be read.
+        static const QRegularExpression something(R"([\w])");
+        if (const QString value = m_index.data().toString(); value.contains(something))
+            parts << value;
+        parts.removeAll(QString());
+        return spoken(parts.join(", "));
     }
     QRect rect() const override
     {
@@ -72,7 +94,8 @@ public:
         if (!owner->viewport()->rect().intersects(owner->visualRect(m_index)))
             state.invisible = true;
         const Qt::ItemFlags flags = m_index.flags();
-        state.focusable = true;
+        // A view that takes no focus, such as a grid of figures that are only read, has no cell that does.
+        state.focusable = owner->focusPolicy() != Qt::NoFocus;
         state.focused = owner->hasFocus() && owner->currentIndex() == m_index;
         state.selectable = owner->selectionMode() != QAbstractItemView::NoSelection;
         state.selected = isSelected();
@@ -112,6 +135,11 @@ public:
     ItemView(QAbstractItemView *view, QAccessible::Role role)
         : QAccessibleWidget(view, role)
     {}
+
+    /// Qt tells of the view itself as it takes the keys, but what has them is its current cell, told just after.
+    bool isValid() const override { return !m_arriving && QAccessibleWidget::isValid(); }
+    void setArriving(bool arriving) { m_arriving = arriving; }
+    bool isArriving() const { return m_arriving; }
 
     QAccessibleInterface *part(int index) const
     {
@@ -166,13 +194,16 @@ public:
     {
         return view()->model()->headerData(column, Qt::Horizontal).toString();
     }
-    /// A grid of fixed lines heads each with a text that takes no typing, in its first column.
+    /// A grid of fixed lines heads each with a text that takes no typing, in its first column, before cells that do. In
+    /// a grid of figures that are only read, the first column is a figure like the others.
     QString rowDescription(int row) const override
     {
-        const QModelIndex head = view()->model()->index(row, 0, view()->rootIndex());
-        return view()->model()->columnCount(view()->rootIndex()) > 1 && !head.flags().testFlag(Qt::ItemIsEditable)
-            ? head.data().toString()
-            : QString();
+        const QAbstractItemModel *cells = view()->model();
+        const QModelIndex head = cells->index(row, 0, view()->rootIndex());
+        bool typed = false;
+        for (int column = 1; column < cells->columnCount(view()->rootIndex()) && !typed; ++column)
+            typed = head.siblingAtColumn(column).flags().testFlag(Qt::ItemIsEditable);
+        return typed && !head.flags().testFlag(Qt::ItemIsEditable) ? head.data().toString() : QString();
     }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
@@ -214,6 +245,7 @@ private:
     QAbstractItemView *view() const { return static_cast<QAbstractItemView *>(widget()); }
 
     mutable Elements m_parts;
+    bool m_arriving = false;
 };
 
 QList<QAccessibleInterface *> Cell::columnHeaderCells() const
@@ -229,7 +261,7 @@ QList<QAccessibleInterface *> Cell::rowHeaderCells() const
     const auto *table = dynamic_cast<const ItemView *>(parent());
     if (!table || m_index.column() == 0 || table->rowDescription(m_index.row()).isEmpty())
         return {};
-    return {table->cellAt(m_index.row(), 0)};
+    return {table->part(table->headCount() + m_index.row() * table->columnCount())};
 }
 
 } // namespace
@@ -241,6 +273,51 @@ QAccessibleInterface *describeItemView(QObject *object)
     if (auto *list = qobject_cast<ListBox *>(object))
         return new ItemView(list, QAccessible::List);
     return nullptr;
+}
+
+void tellCurrentCell(QAbstractItemView *view)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    if (auto *items = dynamic_cast<ItemView *>(table))
+        items->setArriving(false);
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return;
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
+}
+
+void tellOnceFocused(QAbstractItemView *view)
+{
+    auto *table = dynamic_cast<ItemView *>(QAccessible::queryAccessibleInterface(view));
+    if (!QAccessible::isActive() || !table)
+        return;
+    table->setArriving(true);
+    QMetaObject::invokeMethod(
+        view,
+        [view = QPointer(view)] {
+            auto *table = view ? dynamic_cast<ItemView *>(QAccessible::queryAccessibleInterface(view)) : nullptr;
+            // A click that moved to another cell has told of it already.
+            if (!table || !table->isArriving())
+                return;
+            table->setArriving(false);
+            if (!view->hasFocus())
+                return;
+            if (view->currentIndex().isValid()) {
+                tellCurrentCell(view);
+            } else {
+                QAccessibleEvent event(view, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace velmora::accessible

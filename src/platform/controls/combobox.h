@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 
 namespace velmora {
@@ -15,6 +17,14 @@ public:
         : QComboBox(parent)
     {
         setObjectName(name);
+    }
+
+    /// The list that drops down is called as this one is.
+    void showPopup() override
+    {
+        if (const QAccessibleInterface *described = QAccessible::queryAccessibleInterface(this))
+            view()->setAccessibleName(described->text(QAccessible::Name));
+        QComboBox::showPopup();
     }
 };
 

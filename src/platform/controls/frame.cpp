@@ -1,5 +1,7 @@
 #include "platform/controls/frame.h"
 
+#include "platform/controls/accessible.h"
+
 #include <QLayout>
 
 namespace velmora {
@@ -8,6 +10,9 @@ Frame::Frame(const QString &name, const QString &caption, QLayout *content)
     : QGroupBox(caption)
 {
     setObjectName(name);
+    // A screen reader would read out the dots that lead the eye on.
+    if (const QString said = spoken(caption); said != caption.simplified())
+        setAccessibleName(said);
     QFont weight;
     weight.setBold(true);
     setFont(weight);

@@ -1,5 +1,6 @@
 #include "platform/controls/grid.h"
 
+#include "platform/controls/accessibleviews.h"
 #include "platform/controls/events.h"
 #include "platform/controls/griddelegate.h"
 #include "platform/controls/prompts.h"
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <utility>
@@ -127,7 +129,10 @@ QSize Grid::minimumSizeHint() const
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous);
+    // Qt's own view would tell assistive technology of another cell.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    if (hasFocus() && !m_takingFocus)
+        accessible::tellCurrentCell(this);
     if (current.isValid() && current.row() != previous.row())
         emit rowEntered(current.row());
 }
@@ -152,6 +157,8 @@ bool Grid::focusNextPrevChild(bool forward)
 // offered below it.
 void Grid::focusInEvent(QFocusEvent *event)
 {
+    // The cell with the keys is told of once they have come.
+    const QScopedValueRollback taking(m_takingFocus, true);
     if (event->reason() == Qt::TabFocusReason) {
         setCurrentIndex(nextEditable(0, 1));
     } else if (event->reason() == Qt::BacktabFocusReason) {
@@ -161,6 +168,7 @@ void Grid::focusInEvent(QFocusEvent *event)
         setCurrentIndex(nextEditable((row + 1) * m_model->columnCount() - 1, -1));
     }
     QTableView::focusInEvent(event);
+    accessible::tellOnceFocused(this);
 }
 
 void Grid::keyPressEvent(QKeyEvent *event)

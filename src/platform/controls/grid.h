@@ -80,6 +80,7 @@ private:
     GridModel *m_model;
     std::optional<Refusal> m_refusal; // until the user is told
     int m_minimumRows = 2;
+    bool m_takingFocus = false;
 };
 
 } // namespace velmora

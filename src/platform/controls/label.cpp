@@ -8,6 +8,13 @@
 
 namespace velmora {
 
+namespace {
+
+/// Set while its accessible name is its text without dot leaders.
+constexpr const char *dotless = "spokenWithoutDots";
+
+} // namespace
+
 Label::Label(const QString &text, const QString &name)
 {
     setObjectName(name);
@@ -19,6 +26,11 @@ void Label::setText(const QString &text)
 {
     const bool changed = text != this->text();
     QLabel::setText(text);
+    // Without the dots that lead the eye on, which a screen reader would read out.
+    if (const QString said = spoken(text); said != text.simplified() || property(dotless).toBool()) {
+        setProperty(dotless, said != text.simplified());
+        setAccessibleName(said != text.simplified() ? said : QString());
+    }
     if (minimumWidth() == maximumWidth())
         wrapIfTooLong();
     if (changed)

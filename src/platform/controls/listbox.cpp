@@ -1,7 +1,10 @@
 #include "platform/controls/listbox.h"
 
+#include "platform/controls/accessibleviews.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 namespace velmora {
@@ -95,6 +98,22 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     }
     if (indexAt(event->position().toPoint()).isValid())
         reportChoice(before);
+}
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // Qt's own list tells assistive technology of its current item even while the list is hidden or has no keys.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    if (hasFocus() && !m_takingFocus)
+        accessible::tellCurrentCell(this);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    // The item with the keys is told of once they have come.
+    const QScopedValueRollback taking(m_takingFocus, true);
+    QListWidget::focusInEvent(event);
+    accessible::tellOnceFocused(this);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -43,6 +43,8 @@ signals:
     void opened();
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -54,6 +56,7 @@ private:
     void reportChoice(int rowBefore);
 
     bool m_silent = false;
+    bool m_takingFocus = false;
     int m_minimumLines = 3;
 };
 

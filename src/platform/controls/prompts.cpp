@@ -4,6 +4,7 @@
 #include "platform/controls/typedtext.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -37,7 +38,13 @@ int show(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QSt
 {
     QMessageBox box(icon, titleOr(title), text, buttons, ownerFor(parent));
     box.setTextFormat(Qt::PlainText);
+    // The question is read as the box's description when its default button takes the keys, not as a stop of its own.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setAccessibleDescription(text);
     box.setDefaultButton(preset);
+    // A row of buttons that passes the keys on to its only button says that it has them too, as a second focus.
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setFocusProxy(nullptr);
     // The box sets its own size from its layout, and leaves its title too little room.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(titleBarWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());

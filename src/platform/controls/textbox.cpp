@@ -26,15 +26,29 @@ const QWidget *childWindowOf(const QWidget *widget)
     return widget;
 }
 
-/// Grey, and out of the Tab order. A click still focuses it, so that it ends the entry in another box and its text
-/// can be selected and copied.
+/// Grey, and out of the Tab order: as no key reaches it, it does not tell assistive technology that it takes the
+/// focus. A click still focuses it (focusOnClick), so that it ends the entry in another box and its text can be
+/// selected and copied.
 void lockWhenReadOnly(QWidget *box, bool readOnly)
 {
     QPalette colors;
     if (readOnly)
         colors.setColor(QPalette::Base, colors.color(QPalette::Window));
     box->setPalette(colors);
-    box->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    box->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void focusOnClick(QWidget *box, bool readOnly)
+{
+    if (readOnly && !box->hasFocus())
+        box->setFocus(Qt::MouseFocusReason);
+}
+
+bool isLocked(const QWidget *control)
+{
+    const auto *box = qobject_cast<const QLineEdit *>(control);
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(control);
+    return (box && box->isReadOnly()) || (memo && memo->isReadOnly());
 }
 
 } // namespace
@@ -191,7 +205,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
     // The user is held back only for another control of the same window; elsewhere the save refuses what is wrong.
     const QWidget *next = QApplication::focusWidget();
-    const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
+    const bool toControl =
+        next && (next->focusPolicy() != Qt::NoFocus || isLocked(next)) && childWindowOf(next) == childWindowOf(this);
     const bool held = toControl && isVisible() && isEnabled();
     const QScopedValueRollback validating(m_validating, true);
     bool valid = showAsUnderstood(held);
@@ -224,6 +239,12 @@ bool TextBox::showAsUnderstood(bool telling)
         // Kept as typed, for the save to refuse.
     }
     return true;
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    focusOnClick(this, isReadOnly());
+    QLineEdit::mousePressEvent(event);
 }
 
 void TextBox::changeEvent(QEvent *event)
@@ -270,6 +291,12 @@ QSize MemoBox::minimumSizeHint() const
 {
     const int border = 2 * (frameWidth() + int(document()->documentMargin()));
     return {fontMetrics().averageCharWidth() * 16, fontMetrics().lineSpacing() * m_minimumLines + border + 2};
+}
+
+void MemoBox::mousePressEvent(QMouseEvent *event)
+{
+    focusOnClick(this, isReadOnly());
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void MemoBox::changeEvent(QEvent *event)

@@ -162,8 +162,21 @@ void Workspace::open(const QString &name)
         m_current->deactivate();
     }
     ChildWindow *window = load(name);
-    bringToFront(window);
-    window->activate();
+    // Its Activate may choose where the keys go; they go there at once, or else where the window had them. Each place
+    // that they pass on the way is heard by assistive technology.
+    const auto settle = [this, window] {
+        if (!window->isAncestorOf(QApplication::focusWidget()) || !takesKeys(QApplication::focusWidget(), window))
+            giveKeys(window);
+        setActiveSubWindow(frameOf(window));
+    };
+    bringToFront(window, false);
+    try {
+        window->activate();
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
 }
 
 void Workspace::loadHidden(const QString &name)
@@ -185,17 +198,7 @@ bool Workspace::unload(const QStringList &names)
         ChildWindow *window = loaded(name);
         if (!window)
             continue;
-        try {
-            Grid::finishEditingIn(window);
-            window->unload();
-        } catch (const Error &failure) {
-            discarding = discarding
-                || prompts::ask(this,
-                    failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
-            kept = !discarding;
-            if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && kept)
-                entry->mend();
-        }
+        kept = !release(window, discarding);
         if (kept)
             break;
         discard(window);
@@ -212,6 +215,49 @@ bool Workspace::unloadAll()
     for (const ChildWindow *window : std::as_const(m_windows))
         names << window->objectName();
     return unload(names);
+}
+
+void Workspace::reopen(const QString &name)
+{
+    ChildWindow *old = loaded(name);
+    if (!old) {
+        open(name);
+        return;
+    }
+    {
+        const QScopedValueRollback switching(m_switching, true);
+        bool discarding = false;
+        if (!release(old, discarding))
+            return;
+    }
+    // The new window comes up over the old one, which goes only then: the keys go straight from one to the other, and
+    // no window behind comes forward in between.
+    old->setObjectName({});
+    if (m_current == old)
+        m_current = nullptr;
+    const auto gone = qScopeGuard([this, old] {
+        const QScopedValueRollback switching(m_switching, true);
+        discard(old);
+        if (!m_current && !m_recent.isEmpty())
+            guarded(this, [this] { open(m_recent.last()->objectName()); });
+    });
+    open(name);
+}
+
+bool Workspace::release(ChildWindow *window, bool &discarding)
+{
+    try {
+        Grid::finishEditingIn(window);
+        window->unload();
+        return true;
+    } catch (const Error &failure) {
+        discarding = discarding
+            || prompts::ask(this,
+                failure.description() + "\n\nLe ultime modifiche non sono state registrate. Chiudere ugualmente?");
+        if (const auto *entry = dynamic_cast<const EntryError *>(&failure); entry && !discarding)
+            entry->mend();
+        return discarding;
+    }
 }
 
 ChildWindow *Workspace::loaded(const QString &name) const
@@ -252,9 +298,15 @@ ChildWindow *Workspace::load(const QString &name)
     return window;
 }
 
-void Workspace::bringToFront(ChildWindow *window)
+void Workspace::bringToFront(ChildWindow *window, bool keys)
 {
     QMdiSubWindow *frame = frameOf(window);
+    // A frame that comes forward active passes the keys itself, from the old window's control through the first ones
+    // that it meets, hidden ones too: each of them would be heard. A frame that counts as disabled is never activated;
+    // the attribute alone, unlike setEnabled(), leaves its controls as they are and tells nobody.
+    const bool holding = window->isAncestorOf(QApplication::focusWidget());
+    if (!holding)
+        frame->setAttribute(Qt::WA_Disabled, true);
     if (!m_recent.removeOne(window)) {
         frame->setGeometry({QPoint(), viewport()->size() * 0.9});
         frame->showMaximized();
@@ -268,10 +320,14 @@ void Workspace::bringToFront(ChildWindow *window)
     }
     setActiveSubWindow(frame);
     frame->raise();
-    giveKeys(window);
+    frame->setAttribute(Qt::WA_Disabled, false);
+    if (keys) {
+        giveKeys(window);
+        // A disabled frame could not be activated.
+        setActiveSubWindow(frame);
+    }
 }
 
-// Before the window's Activate, which may choose a control of its own.
 void Workspace::giveKeys(ChildWindow *window)
 {
     QWidget *place = m_places.value(window);

@@ -16,7 +16,12 @@ class ChildFrame : public QMdiSubWindow
     Q_OBJECT
 
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    ChildFrame(QWidget *parent, Qt::WindowFlags flags)
+        : QMdiSubWindow(parent, flags)
+    {
+        // Tab goes round the window's own controls: a frame with the focus would pass it on, and be announced after.
+        setFocusPolicy(Qt::ClickFocus);
+    }
 };
 
 /// The main window's child windows, known by name, and the exact order of their events. QMdiArea's own notion of
@@ -50,14 +55,19 @@ public:
     /// Unloads those that are loaded. False when one could not save and the user chose to keep it.
     bool unload(const QStringList &names);
     bool unloadAll();
+    /// Unloads the window, if it is loaded, and opens it afresh.
+    void reopen(const QString &name);
 
 private:
     class DropGuard;
     class PlaceKeeper;
 
     ChildWindow *loaded(const QString &name) const;
+    /// Runs the window's Unload. False when it failed and the user chose to keep the window; `discarding` says that the
+    /// user already chose to close whatever fails.
+    bool release(ChildWindow *window, bool &discarding);
     ChildWindow *load(const QString &name);
-    void bringToFront(ChildWindow *window);
+    void bringToFront(ChildWindow *window, bool keys = true);
     void giveKeys(ChildWindow *window);
     void discard(ChildWindow *window);
     void followUser(QMdiSubWindow *frame);

@@ -310,6 +310,7 @@ Item frameOfLongCaption(const QString &name, const QStringList &caption, const I
     Label *lines = wrapping(caption.join(' '));
     lines->setEmphasis(QFont::Bold);
     Item framed = frame(name, QString(), items);
+    nameAfter(framed.widget, {lines});
     auto *box = new QVBoxLayout;
     box->setSpacing(0);
     box->addWidget(lines);

@@ -4,12 +4,15 @@
 #include "platform/controls/label.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -106,10 +109,12 @@ private:
     QString m_fixed;
 };
 
+/// A control that takes the keys, or that shows what is to be read: a locked box, a grid of figures.
 bool isControl(const QWidget *widget)
 {
     const bool ours = !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_");
-    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget);
+    const bool reached = widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
     return ours && reached && !widget->focusProxy() && !qobject_cast<const QLabel *>(widget);
 }
 
@@ -236,13 +241,26 @@ QWidget *captionBefore(QWidget *control)
     return nullptr;
 }
 
-/// The caption of the frame around the control, or the lines over a frame of no caption of its own.
+/// A caption that the form continues with what it heads, such as "Spese per...": a control called after it alone
+/// would be heard as half a phrase.
+bool trailsOff(const QString &caption)
+{
+    static const QRegularExpression leaders(R"((\.\s*){2,}$)");
+    return leaders.match(caption).hasMatch();
+}
+
+/// The caption of the frame around the control, or the lines over a frame of no caption of its own, or over one whose
+/// caption trails off.
 QWidget *frameOf(QWidget *control)
 {
     for (QWidget *widget = control->parentWidget(); widget; widget = widget->parentWidget()) {
         auto *frame = qobject_cast<QGroupBox *>(widget);
         if (!frame)
             continue;
+        if (trailsOff(frame->title())) {
+            if (QWidget *heading = captionBefore(frame))
+                return heading;
+        }
         if (!frame->title().trimmed().isEmpty())
             return frame;
         QLayout *root = frame->parentWidget() ? frame->parentWidget()->layout() : nullptr;
@@ -398,6 +416,9 @@ void nameEveryControl(QWidget *page)
         if (nameOf(control, page).isEmpty()) {
             Label *head = headOf(control);
             prepend(control, page, head ? head : frameOf(control));
+        } else if (Label *head = qobject_cast<QRadioButton *>(control) ? headOf(control) : nullptr) {
+            // An option's own text is one answer to the caption that heads its line: "Operatore di Diritto, Pubblico".
+            prepend(control, page, head);
         } else if (!Naming::find(control) && control->accessibleName().isEmpty()
             && nameOf(control, page) != ownTextOf(control, page)) {
             // Qt would read the label's dot leaders out.

@@ -1,5 +1,6 @@
 #include "sections/form/pages.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/keyboard.h"
 #include "platform/controls/twips.h"
 #include "sections/form/layout.h"
@@ -7,8 +8,12 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+
+#include <utility>
 
 namespace velmora::form {
 
@@ -31,17 +36,49 @@ QIcon arrowIcon(int direction, const QColor &color)
     return picture;
 }
 
-/// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box. False when
+/// Whoever pages with the space bar would otherwise type the next space over a value, or untick a box. Null when
 /// the page has no such arrow.
-bool focusArrow(const QWidget *page, const QString &meaning)
+QWidget *arrowOf(const QWidget *page, const QString &meaning)
 {
     for (Button *button : page->findChildren<Button *>(Qt::FindDirectChildrenOnly)) {
-        if (button->accessibleName() == meaning && !button->isHidden()) {
-            button->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+        if (button->accessibleName() == meaning && !button->isHidden())
+            return button;
     }
-    return false;
+    return nullptr;
+}
+
+/// What a page says first, in reading order: its heading, the caption at its top or the title of its first frame.
+QString headingIn(QLayout *layout)
+{
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        QString heading = headingIn(item->layout());
+        if (const QWidget *widget = item->widget(); widget && heading.isEmpty() && !widget->isHidden()) {
+            const auto *caption = qobject_cast<const QLabel *>(widget);
+            const auto *frame = qobject_cast<const QGroupBox *>(widget);
+            if (caption && !caption->buddy())
+                heading = caption->text();
+            else if (frame && !frame->title().trimmed().isEmpty())
+                heading = frame->title();
+            else if (!caption && !frame && !widget->focusPolicy())
+                heading = headingIn(widget->layout());
+            else if (frame)
+                heading = headingIn(frame->layout());
+        }
+        if (!spoken(heading).isEmpty())
+            return spoken(heading);
+    }
+    return {};
+}
+
+/// A page turn is heard with the control that then has the keys: the new page's heading, then what the control says.
+void tellHeading(QWidget *control, const QString &heading)
+{
+    if (heading.isEmpty() || control->accessibleDescription().startsWith(heading))
+        return;
+    const QString own = control->toolTip();
+    control->setAccessibleDescription(
+        own.isEmpty() || own == control->accessibleName() ? heading : heading + ". " + own);
 }
 
 } // namespace
@@ -72,13 +109,17 @@ void Pages::add(const Items &items, Arrows arrows)
     if (arrows != Arrows::None)
         box->addLayout(arrowBar(arrows));
 
-    // Hidden pages cost no layout, which is why this is not a stacked layout.
-    page->hide();
+    // Hidden pages cost no layout, which is why this is not a stacked layout. The first is on show until a turn, so
+    // that a window comes up with a control to give the keys to.
+    if (m_shown)
+        page->hide();
+    else
+        m_shown = page;
     layout()->addWidget(page);
     m_pages << page;
 }
 
-void Pages::turnTo(int page)
+void Pages::turnTo(int page, QWidget *first)
 {
     QWidget *next = m_pages.at(page);
     if (next == m_shown)
@@ -86,16 +127,20 @@ void Pages::turnTo(int page)
     const auto *pressed = qobject_cast<const Button *>(QApplication::focusWidget());
     const QString arrow = pressed && pressed->isPressedBySpace() ? pressed->accessibleName() : QString();
 
-    // First, so that Qt does not pass the focus on, maybe to another window, when the old page goes.
-    setFocus();
-    if (m_shown)
-        m_shown->hide();
-    m_shown = next;
-    m_shown->show();
-    if (!arrow.isEmpty() && focusArrow(m_shown, arrow))
-        return;
-    if (QWidget *first = firstControl(m_shown))
-        first->setFocus(Qt::TabFocusReason);
+    QWidget *left = std::exchange(m_shown, next);
+    next->show();
+    // A window still being built gets the keys when it is shown: a control given them now would be announced unseen.
+    QWidget *keys = arrow.isEmpty() ? nullptr : arrowOf(next, arrow);
+    keys = keys ? keys : first ? first : firstControl(next);
+    if (keys && isVisible()) {
+        tellHeading(keys, headingIn(next->findChild<QScrollArea *>()->widget()->layout()));
+        keys->setFocus(Qt::TabFocusReason);
+    }
+    // Whatever still has the keys on the old page would have Qt pass them on, maybe to another window, as it goes.
+    if (left && left->isAncestorOf(QApplication::focusWidget()))
+        setFocus();
+    if (left)
+        left->hide();
 }
 
 QLayout *Pages::arrowBar(Arrows arrows)

@@ -25,9 +25,9 @@ public:
 
     /// Appends a page that holds these items in a column.
     void add(const Items &items, Arrows arrows = Arrows::Both);
-    /// Shows one page, with the focus in its first control, or on the same arrow when the space bar pressed one.
-    void turnTo(int page);
-    /// -1 before the first turn.
+    /// Shows one page, with the focus in its first control (or the one given), or on the same arrow when the space bar
+    /// pressed one.
+    void turnTo(int page, QWidget *first = nullptr);
     int current() const { return int(m_pages.indexOf(m_shown)); }
 
 signals:

@@ -92,8 +92,11 @@ void Consorzi::Mostra()
         m_aziende.choose(0);
     else if (!m_piuAziende->isChecked())
         m_aziende.add({});
-    if (m_piuAziende->isChecked())
-        m_codice->setFocus();
+}
+
+QWidget *Consorzi::PrimoControllo() const
+{
+    return m_piuAziende->isChecked() ? m_codice : nullptr;
 }
 
 void Consorzi::RegistraConsorzi()

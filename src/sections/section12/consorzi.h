@@ -18,6 +18,8 @@ public:
     form::Items Pagina(Triennio &triennio, form::Item piuAziende);
     /// Run whenever the page comes on show.
     void Mostra();
+    /// Where the keys go when the page comes: the group's code while there is a group.
+    QWidget *PrimoControllo() const;
 
     void RiempeConsorzi() { m_aziende.reload(); }
     void RegistraConsorzi();

@@ -87,7 +87,8 @@ void Sezione2Form::VaiAlPasso(int passo)
 void Sezione2Form::PaginaVisibile()
 {
     const int pagina = m_stato.SequenzaPagine[PassoCorrente];
-    m_pages->turnTo(pagina);
+    // The page gives the keys once, to the control that its own rule chooses.
+    m_pages->turnTo(pagina, pagina == AziendeConsorziate ? m_consorzi.PrimoControllo() : nullptr);
     if (pagina == AziendeCommittenti)
         m_committenti.Mostra();
     else if (pagina == AziendeConsorziate)

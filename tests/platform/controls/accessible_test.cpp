@@ -1,4 +1,5 @@
 #include "platform/controls/combobox.h"
+#include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/listbox.h"
@@ -55,6 +56,21 @@ TEST_F(Heard, AListIsNamedByItsLabelWithoutTheDotsThatLeadTheEye)
         labels[at]->setText("Sedi... ");
         EXPECT_EQ(nameOf(controls[at]), "Sedi");
     }
+}
+
+// A caption, a status line or a frame's title reads no dots either, whatever text it is given later.
+TEST_F(Heard, ACaptionOrAFrameReadsNoDots)
+{
+    Label caption("Preparazione progetto per la stampa ........");
+    EXPECT_EQ(nameOf(&caption), "Preparazione progetto per la stampa");
+    caption.setText("Stampa pronta");
+    EXPECT_EQ(nameOf(&caption), "Stampa pronta");
+    caption.setText("Stampa... pronta");
+    EXPECT_EQ(nameOf(&caption), "Stampa pronta");
+    Frame frame("Frame1", "Intervento per...", new QVBoxLayout);
+    EXPECT_EQ(nameOf(&frame), "Intervento per");
+    Frame list("Frame2", "Attrezzature (Software, Collegamenti Telematici,...)", new QVBoxLayout);
+    EXPECT_EQ(nameOf(&list), "Attrezzature (Software, Collegamenti Telematici)");
 }
 
 TEST_F(Heard, AContainerThatHandsOnTheKeysDoesNotSayItHasThem)

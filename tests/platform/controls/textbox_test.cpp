@@ -2,6 +2,7 @@
 #include "support/tidiness.h"
 #include "support/velmoratest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -123,7 +124,8 @@ TYPED_TEST(AnyBox, ALimitCountsCharactersAsTheUserSeesThemAndKeepsNoPieceOfOne)
     }
 }
 
-// A locked box, such as a total, is there to be read and copied: the mouse reaches it, the Tab key passes it by.
+// A locked box, such as a total, is there to be read and copied: the mouse reaches it, the Tab key passes it by, and
+// so it does not tell a screen reader that it takes the focus.
 TYPED_TEST(AnyBox, ALockedBoxIsLeftOutOfTheTabOrderButTakesAClick)
 {
     QWidget window;
@@ -143,6 +145,7 @@ TYPED_TEST(AnyBox, ALockedBoxIsLeftOutOfTheTabOrderButTakesAClick)
     };
 
     box->setReadOnly(true);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(box)->state().focusable);
     EXPECT_EQ(tabFrom(before, true), after);
     EXPECT_EQ(tabFrom(after, false), before);
     QWidget *surface = box;

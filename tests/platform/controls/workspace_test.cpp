@@ -116,6 +116,26 @@ TEST_F(ChildWindows, TheOldWindowSavesBeforeTheNewOneLoads)
     EXPECT_EQ(events(), "unload A, unload C");
 }
 
+// Straight from the old window to the new one: the window behind does not come forward in between. One whose save
+// failed stays if the user chooses to keep it.
+TEST_F(ChildWindows, AWindowOpensAfreshOverItself)
+{
+    events();
+    const QMdiSubWindow *before = frameOf("B");
+    m_workspace.reopen("B");
+    EXPECT_EQ(events(), "unload B, load B, activate B");
+    EXPECT_EQ(currentWindow(), "B");
+    EXPECT_NE(frameOf("B"), before);
+    EXPECT_EQ(m_workspace.activeSubWindow(), frameOf("B"));
+
+    m_failing = "unload B";
+    before = frameOf("B");
+    expectMessage("guasto", QMessageBox::No);
+    m_workspace.reopen("B");
+    EXPECT_EQ(events(), "unload B");
+    EXPECT_EQ(frameOf("B"), before);
+}
+
 TEST_F(ChildWindows, DialogsOtherApplicationsAndMinimisingAreNoEvents)
 {
     events();
