@@ -103,7 +103,8 @@ QString CasellaCaricata(const QString &campo, double valore)
 
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
-    NumeroDigitato(testo);
+    const bool importo = colonna.ruolo == ColonnaCosti::Prezzo || colonna.ruolo == ColonnaCosti::Importo;
+    NumeroDigitato(testo, importo ? Cifra::Importo : Cifra::Numero);
     return regional::plainNumber(ValoreCella(colonna, testo));
 }
 
