@@ -189,10 +189,11 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     if (isLent(event) || m_validating)
         return;
 
-    // The user is held back only for another control of the same window; elsewhere the save refuses what is wrong.
+    // The user is held back only for another control of the same window, and not while another entry of the window
+    // is being refused; elsewhere the save refuses what is wrong.
     const QWidget *next = QApplication::focusWidget();
     const bool toControl = next && next->focusPolicy() != Qt::NoFocus && childWindowOf(next) == childWindowOf(this);
-    const bool held = toControl && isVisible() && isEnabled();
+    const bool held = toControl && isVisible() && isEnabled() && RefusalTurn::isFreeFor(this);
     const QScopedValueRollback validating(m_validating, true);
     bool valid = showAsUnderstood(held);
     if (valid && held && m_validation) {
