@@ -26,8 +26,8 @@ Value ConvertiColonna(const Value &colonna, Conversione tipo)
 {
     const auto *testo = std::get_if<QString>(&colonna.data());
     if (testo && (tipo == Conversione::Numero || tipo == Conversione::Importo)) {
-        if (const std::optional<double> numero = regional::parseStoredNumber(*testo))
-            return ConvertiValore(*numero, tipo);
+        const std::optional<double> numero = regional::parseStoredNumber(*testo);
+        return numero ? ConvertiValore(*numero, tipo) : colonna;
     }
     return ConvertiValore(colonna, tipo);
 }

@@ -211,7 +211,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 bool TextBox::showAsUnderstood(bool telling)
 {
-    if (!m_shownForm || isReadOnly())
+    // What the program put there, the user has not typed: it stays as it was, whatever it is.
+    if (!m_shownForm || isReadOnly() || !isModified())
         return true;
     const auto show = [this] {
         if (const QString shown = m_shownForm(text()); shown != text())

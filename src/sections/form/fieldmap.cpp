@@ -32,7 +32,7 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
     // What the last load read, and how the box showed it.
     struct Loaded
     {
-        Value value;
+        bool null;
         QString text;
     };
     auto loaded = std::make_shared<std::optional<Loaded>>();
@@ -40,18 +40,18 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
         .load =
             [=](const Record &record) {
                 box->setText(ConvertiColonna(record[column], shown).text());
-                *loaded = Loaded{record[column], box->text()};
+                *loaded = Loaded{record[column].isNull(), box->text()};
             },
         .save =
             [=](Record &record) {
-                // What the user did not change is stored as it was, even beyond what the box now takes.
-                if (check && (!*loaded || (*loaded)->text != box->text()))
+                // What the user did not change stays as it was stored, whatever it was: beyond what the box now
+                // takes, written in other regional settings, more precise than the box shows, or no number at all.
+                // Only a missing value takes what the box shows for it.
+                if (*loaded && !(*loaded)->null && (*loaded)->text == box->text())
+                    return;
+                if (check)
                     check(box->text());
-                Value value = ConvertiValore(box->text(), stored);
-                // A text that other regional settings wrote stays as it is until the user changes the box.
-                const bool untouched = *loaded && (*loaded)->text == box->text() && (*loaded)->value.isText()
-                    && value.isText() && ConvertiColonna(value, shown).text() == box->text();
-                record.set(column, untouched ? (*loaded)->value : value);
+                record.set(column, ConvertiValore(box->text(), stored));
             },
         .clear =
             [=] {

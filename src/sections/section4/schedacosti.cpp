@@ -101,6 +101,11 @@ QString CasellaCaricata(const QString &campo, double valore)
     return regional::plainNumber(alCentesimo ? regional::roundTo(valore, 2) : valore);
 }
 
+QString CellaCaricata(const ColonnaCosti &colonna, double valore)
+{
+    return regional::plainNumber(colonna.ruolo == ColonnaCosti::FattoreIntero ? regional::roundToEven(valore) : valore);
+}
+
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
     const bool importo = colonna.ruolo == ColonnaCosti::Prezzo || colonna.ruolo == ColonnaCosti::Importo;

@@ -360,6 +360,31 @@ TEST_F(Sezione4, ABoxOrACellThatHoldsNoNumberIsRefusedAtOnceAndMendedInPlace)
     EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), "12.5|150.0");
 }
 
+TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
+{
+    const QString stored = "SELECT quote(INAIL), quote(AssItinere), quote(DisoccupatiImporto), quote(SelezioneImporto),"
+                           " (SELECT group_concat(quote(Importo) || quote(NAllievi) || quote(Totale), ' ')"
+                           " FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
+    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 1234.567,"
+        " DiscoccupatiN = 0, DisoccupatiOre = 0 WHERE IDSEZ3 = 7;"
+        "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 'xyz', 3, 4, 24), (7, 1, 2, 'tre', 4, 24)");
+    const QString before = row(stored);
+    openAction();
+    EXPECT_EQ(text("Text1(0)"), "xyz");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|0|abc|0|0,00");
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("xyz|3|4|24,00", "|||"));
+    click("Text1(0)");
+    type("\t");
+    forward();
+    back();
+    EXPECT_EQ(row(stored), before);
+
+    // What the user changes is stored, and only that.
+    enter("Text1(1)", "5");
+    forward();
+    EXPECT_EQ(row(stored), QString(before).replace("|1.0|", "|5.0|"));
+}
+
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)
 {
     // As an archive of an earlier program may hold them: half a recipient, a tenth of a cent.
