@@ -61,7 +61,7 @@ bool Intatta(const Value &registrato, const QString &mostrato, const QString &te
     return !registrato.isNull() && testo == mostrato;
 }
 
-/// The lines of a grid as the stored rows show them, or as they stand, but for the blank ones.
+/// The lines of a grid as its stored rows show them.
 QList<QStringList> RigheRegistrate(const DescrizioneGriglia &griglia, const Recordset &registrate)
 {
     QList<QStringList> righe;
@@ -73,6 +73,7 @@ QList<QStringList> RigheRegistrate(const DescrizioneGriglia &griglia, const Reco
     return righe;
 }
 
+/// The lines that hold anything.
 QList<QStringList> RigheScritte(const QList<QStringList> &righe)
 {
     QList<QStringList> scritte;
