@@ -118,6 +118,17 @@ TEST_F(Sezione4, OnlyAnAttachmentWithoutANumberIsLeftOutAndTabLeavesTheGrowingLi
     EXPECT_THAT(rows("SELECT * FROM ElencoAllegati"), ElementsAre("1|1.0|Statuto", "1|4.0|"));
 }
 
+TEST_F(Sezione4, AttachmentsThatNobodyTouchedKeepTheirRowsAsStored)
+{
+    sql("INSERT INTO ElencoAllegati VALUES (1, 'A', 'Statuto'), (1, 2.5, 'Bilancio')");
+    const QStringList before = rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati");
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("A|Statuto", "2,5|Bilancio", "|"));
+    menu("Sezione1");
+    EXPECT_EQ(rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati"), before);
+}
+
 TEST_F(Sezione4, DeletingValuesLeavesTheFixedAmountsAndTheirTotal)
 {
     fillAction();
