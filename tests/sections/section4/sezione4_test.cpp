@@ -255,7 +255,8 @@ TEST_F(Sezione4, ASaveThatFailsHalfwayWritesNothingAndKeepsThePage)
     fillAction();
     openAction();
     enterLine("VSFlexGrid2(0)", 1, "1\t1\t1");
-    sql("CREATE TRIGGER Guasto BEFORE INSERT ON ElencoAllegati BEGIN SELECT RAISE(ABORT, 'guasto'); END");
+    // The project's total is the last that a save writes, after the action's lines and amounts.
+    sql("CREATE TRIGGER Guasto BEFORE UPDATE ON Secondario BEGIN SELECT RAISE(ABORT, 'guasto'); END");
     expectMessage("");
     forward();
     EXPECT_TRUE(onPage(1));
