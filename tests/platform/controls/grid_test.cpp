@@ -292,5 +292,23 @@ TEST_F(GridRefusals, TwoRefusedCellsAreToldOneAtATimeAndTheUserGoesOn)
     EXPECT_EQ(grid->rows()[0].join('|'), "1|3");
 }
 
+TEST_F(GridRefusals, ACellThatCannotOpenAgainForgetsTheEntryItWasToOpenWith)
+{
+    // The cell is open again, on its own text, before its refusal is told, and another program has the keys
+    // meanwhile: the refused entry cannot come back, and the next cell to open shows its own text.
+    sendKeys("x\n\n");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    expectMessage("A\nSolo cifre.");
+    settle();
+    window.activateWindow();
+    settle();
+    type("\t");
+    press(Qt::Key_Return);
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    EXPECT_EQ(editor ? editor->text() : "no editor", "");
+}
+
 } // namespace
 } // namespace velmora::test
