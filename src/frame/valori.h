@@ -29,11 +29,11 @@ inline constexpr double CifraMassima = 999'999'999'999.99;
 QString ImportoPiuLungo();
 QString ImportoPiuLungoSenzaPunti();
 
+/// What a figure counts, which names it when it is too large.
+enum class Cifra { Numero, Importo };
 /// What the user typed into a box or a cell for a number: 0 when it is empty. Throws, saying how a number is written,
 /// for a text that is not one under today's settings, which ConvertiValore() would make 0 unseen, and for one beyond
 /// CifraMassima either way.
-/// What it counts names it when it is too large.
-enum class Cifra { Numero, Importo };
 double NumeroDigitato(const QString &testo, Cifra cifra = Cifra::Numero);
 /// The same for an amount.
 double ImportoDigitato(const QString &testo);
