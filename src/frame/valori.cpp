@@ -26,8 +26,8 @@ Value ConvertiColonna(const Value &colonna, Conversione tipo)
 {
     const auto *testo = std::get_if<QString>(&colonna.data());
     if (testo && (tipo == Conversione::Numero || tipo == Conversione::Importo)) {
-        if (const std::optional<double> numero = regional::parseStoredNumber(*testo))
-            return ConvertiValore(*numero, tipo);
+        const std::optional<double> numero = regional::parseStoredNumber(*testo);
+        return numero ? ConvertiValore(*numero, tipo) : colonna;
     }
     return ConvertiValore(colonna, tipo);
 }
@@ -39,22 +39,26 @@ QString TestoImporto(double importo)
 
 QString ImportoPiuLungo()
 {
-    return TestoImporto(-(ImportoMassimo - 0.01));
+    return TestoImporto(-CifraMassima);
 }
 
 QString ImportoPiuLungoSenzaPunti()
 {
-    return regional::plainNumber(-(ImportoMassimo - 0.01));
+    return regional::plainNumber(-CifraMassima);
 }
 
 namespace {
 
-double Digitato(const QString &testo, const QString &cosa, const QString &esempio)
+// Whatever it counts, a figure is bounded as an amount is: any larger, it could not be counted to the cent.
+double Digitato(const QString &testo, const QString &cosa, const QString &troppo, const QString &esempio)
 {
     if (testo.trimmed().isEmpty())
         return 0;
-    if (const std::optional<double> numero = regional::parseNumber(testo))
+    if (const std::optional<double> numero = regional::parseNumber(testo)) {
+        if (!(std::abs(*numero) <= CifraMassima))
+            throw Error(troppo + " è troppo grande: al massimo " + TestoImporto(CifraMassima) + '.');
         return *numero;
+    }
     constexpr qsizetype mostrati = 30;
     const qsizetype tenuti = mostrati - (testo.size() > mostrati && testo[mostrati - 1].isHighSurrogate() ? 1 : 0);
     const QString citato = testo.size() > mostrati ? testo.left(tenuti) + "…" : testo;
@@ -63,17 +67,15 @@ double Digitato(const QString &testo, const QString &cosa, const QString &esempi
 
 } // namespace
 
-double NumeroDigitato(const QString &testo)
+double NumeroDigitato(const QString &testo, Cifra cifra)
 {
-    return Digitato(testo, "un numero", regional::plainNumber(1234.5));
+    return Digitato(
+        testo, "un numero", cifra == Cifra::Importo ? "L'importo" : "Il numero", regional::plainNumber(1234.5));
 }
 
 double ImportoDigitato(const QString &testo)
 {
-    const double importo = Digitato(testo, "un importo", TestoImporto(1234.5));
-    if (!(std::abs(importo) < ImportoMassimo))
-        throw Error("L'importo è troppo grande: al massimo " + TestoImporto(ImportoMassimo - 0.01) + '.');
-    return importo;
+    return Digitato(testo, "un importo", "L'importo", TestoImporto(1234.5));
 }
 
 double SommaColonna(const QList<QStringList> &righe, int colonna)

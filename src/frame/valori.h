@@ -13,7 +13,8 @@ enum class Conversione { Testo, Numero, Data, Importo };
 Value ConvertiValore(const Value &valore, Conversione tipo);
 
 /// A column's value as a control shows it, as ConvertiValore() gives it, but a number that the program stored as text
-/// is read whatever regional settings wrote it.
+/// is read whatever regional settings wrote it, and a text that no number reads is shown as it is stored, so that the
+/// screen says what the archive holds.
 Value ConvertiColonna(const Value &colonna, Conversione tipo);
 
 /// An amount as it is shown: grouped, with two decimals.
@@ -21,15 +22,20 @@ QString TestoImporto(double importo);
 
 /// Amounts are counted below this size, where a double still holds their cents.
 inline constexpr double ImportoMassimo = 1e12;
+/// The largest figure that can be typed, whatever it counts: the largest amount below ImportoMassimo.
+inline constexpr double CifraMassima = 999'999'999'999.99;
 /// The longest amount that can be counted, as TestoImporto() shows it and as a plain number: the room that a box or a
 /// column of amounts must give.
 QString ImportoPiuLungo();
 QString ImportoPiuLungoSenzaPunti();
 
+/// What a figure counts, which names it when it is too large.
+enum class Cifra { Numero, Importo };
 /// What the user typed into a box or a cell for a number: 0 when it is empty. Throws, saying how a number is written,
-/// for a text that is not one under today's settings, which ConvertiValore() would make 0 unseen.
-double NumeroDigitato(const QString &testo);
-/// The same for an amount, which is also refused from ImportoMassimo on.
+/// for a text that is not one under today's settings, which ConvertiValore() would make 0 unseen, and for one beyond
+/// CifraMassima either way.
+double NumeroDigitato(const QString &testo, Cifra cifra = Cifra::Numero);
+/// The same for an amount.
 double ImportoDigitato(const QString &testo);
 
 /// The sum of one column of a grid's rows; a cell that is not a number counts 0.

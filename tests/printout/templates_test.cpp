@@ -31,6 +31,13 @@ const QRegularExpression shownAmounts(QRegularExpression::anchoredPattern(R"((Co
 /// The stored results that the printout works out for itself.
 const QStringList recomputed{"Secondario.TotaleGenerale", "SpeseSez3.vocispesa", "SpeseSez3.DescrizioneAzione"};
 
+/// Whether the page opens a section of the form, an action's cost sheet or the general total.
+bool startsANewSection(const PdfPage &page)
+{
+    const QString opening = page.words.mid(0, 2).join(' ');
+    return opening.startsWith("SEZIONE ") || opening.startsWith("Azione: ") || opening == "Totale generale";
+}
+
 /// The shipped templates, filled from the sample project.
 class Templates : public testing::Test, public Sandbox
 {
@@ -121,10 +128,6 @@ protected:
     static void expectFilled(const QList<PdfPage> &pages, qreal share)
     {
         constexpr qreal margin = 1134;
-        const auto startsANewSection = [](const PdfPage &page) {
-            const QString opening = page.words.mid(0, 2).join(' ');
-            return opening.startsWith("SEZIONE ") || opening.startsWith("Azione: ") || opening == "Totale generale";
-        };
         for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
             const qreal room = pages[i].size.height() - 2 * margin;
             EXPECT_TRUE(pages[i].inked.bottom() - margin > room * share || startsANewSection(pages[i + 1]))
@@ -322,6 +325,44 @@ TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
             for (qsizetype row = 0; count <= mostRowsKeptTogether && row + 1 < count; ++row)
                 EXPECT_TRUE(rows[row].format.keepWithNext)
                     << heading << " / " << rows[row].text().simplified().toStdString();
+        }
+    }
+}
+
+// The headings of the form, as their words are read off a page.
+QList<QStringList> headingsOfTheForm(const QString &folder)
+{
+    QList<QStringList> headings;
+    for (const QString &name : QDir(folder).entryList({"fase*.rtf", "totale.rtf"})) {
+        for (const richtext::Paragraph &paragraph : richtext::readRtfFile(folder + '/' + name).paragraphs) {
+            const bool bold =
+                std::ranges::all_of(paragraph.runs, [](const richtext::Run &run) { return run.format.bold; });
+            if (paragraph.format.keepWithNext && !paragraph.runs.isEmpty() && bold && !paragraph.text().contains('['))
+                headings << paragraph.text().simplified().split(' ');
+        }
+    }
+    return headings;
+}
+
+TEST_F(Templates, EachCompanysTablesStayWithTheirHeadings)
+{
+    // Eight companies, two pages each; on the first there is room for the heading of their accounts, not for its table.
+    sql("CREATE TEMP TABLE copie AS SELECT * FROM Consorzi; UPDATE copie SET Idconsorzio = NULL;"
+        "INSERT INTO Consorzi SELECT * FROM copie; INSERT INTO Consorzi SELECT * FROM copie;"
+        "INSERT INTO Consorzi SELECT * FROM copie");
+    const QList<QStringList> headings = headingsOfTheForm(programFolder());
+    ASSERT_GT(headings.size(), 20);
+    for (const QString &printout : printBothWays("aziende", 2)) {
+        SCOPED_TRACE(printout.toStdString());
+        const QList<PdfPage> pages = readPdf(printout);
+        ASSERT_GT(pages.size(), 25);
+        for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
+            for (const QStringList &heading : headings) {
+                const QStringList &words = pages[page].words;
+                EXPECT_FALSE(words.size() >= heading.size() && words.mid(words.size() - heading.size()) == heading
+                    && !startsANewSection(pages[page + 1]))
+                    << "page " << page + 1 << " ends with " << heading.join(' ').toStdString();
+            }
         }
     }
 }

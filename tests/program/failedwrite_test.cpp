@@ -105,7 +105,7 @@ TEST_F(FailedWrite, ACostSheetStaysOnScreenUntilItCanBeSaved)
         expectSaveStopped<OtherProgram>("L'archivio è bloccato", archivePath(), statements);
     }
     // The lower limits stop the journal; the last stops the archive half written, and its rollback too.
-    for (const qint64 bytes : {qint64(0), qint64(10'000), archiveSize() * 3 / 4}) {
+    for (const qint64 bytes : {qint64(0), qint64(10'000), archiveSize() / 2}) {
         SCOPED_TRACE(bytes);
         expectSaveStopped<SizeLimit>(
             "Impossibile leggere o scrivere l'archivio: file più grande di quanto il sistema consenta", bytes);

@@ -1,10 +1,13 @@
 #include "platform/controls/events.h"
 
+#include "platform/controls/childwindow.h"
 #include "platform/controls/prompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <optional>
 
 namespace velmora {
 
@@ -39,7 +42,57 @@ private:
     }
 };
 
+/// The window whose entries take turns: the child window that holds the control, or else its top-level window.
+QWidget *turnWindowOf(const QWidget *control)
+{
+    for (QWidget *widget = const_cast<QWidget *>(control); widget; widget = widget->parentWidget()) {
+        if (qobject_cast<ChildWindow *>(widget) || widget->isWindow())
+            return widget;
+    }
+    return nullptr;
+}
+
+constexpr auto turnProperty = "velmoraRefusalTurn";
+
+QPointer<QWidget> holderOf(const QWidget *window)
+{
+    return window ? window->property(turnProperty).value<QPointer<QWidget>>() : nullptr;
+}
+
 } // namespace
+
+bool RefusalTurn::isFreeFor(const QWidget *control)
+{
+    const QPointer<QWidget> holder = holderOf(turnWindowOf(control));
+    return !holder || holder == control;
+}
+
+bool RefusalTurn::take(QWidget *control)
+{
+    if (!isFreeFor(control))
+        return false;
+    if (QWidget *window = turnWindowOf(control))
+        window->setProperty(turnProperty, QVariant::fromValue(QPointer(control)));
+    return true;
+}
+
+void RefusalTurn::release(QWidget *control)
+{
+    QWidget *window = turnWindowOf(control);
+    if (window && holderOf(window) == control)
+        window->setProperty(turnProperty, QVariant());
+}
+
+RefusalTurn::RefusalTurn(QWidget *control)
+    : m_control(control)
+    , m_taken(holderOf(turnWindowOf(control)) != control && take(control))
+{}
+
+RefusalTurn::~RefusalTurn()
+{
+    if (m_taken)
+        release(m_control);
+}
 
 EntryError::EntryError(QWidget *box, const QString &description)
     : Error(description)
@@ -67,6 +120,8 @@ bool guarded(QWidget *owner, const std::function<void()> &handler)
     } catch (const std::exception &failure) {
         description = QString::fromUtf8(failure.what());
     }
+    // Until the entry is put back before the user, no other refusal of the window comes between.
+    const std::optional<RefusalTurn> turn = mend ? std::optional<RefusalTurn>(std::in_place, owner) : std::nullopt;
     prompts::warn(window, description);
     if (mend)
         mend();

@@ -27,6 +27,29 @@ private:
     std::function<void()> m_mend;
 };
 
+/// One refused entry at a time in each window. A control holds its window's turn from the moment that it refuses an
+/// entry until the user has been told and put back before it. Meanwhile no other control of the window refuses
+/// anything: what it was given is let go unsaid, as if never typed, and it keeps what it held.
+class RefusalTurn
+{
+public:
+    /// Takes the turn of the control's window, unless another control holds it.
+    static bool take(QWidget *control);
+    /// Gives it back, if the control holds it.
+    static void release(QWidget *control);
+    /// Whether the control could take it now.
+    static bool isFreeFor(const QWidget *control);
+
+    /// Holds it for as long as it lives, if it can; one that the control held already stays held.
+    explicit RefusalTurn(QWidget *control);
+    ~RefusalTurn();
+    Q_DISABLE_COPY_MOVE(RefusalTurn)
+
+private:
+    QWidget *m_control;
+    bool m_taken;
+};
+
 /// The edge of an event, and the one place where failures are caught: shows the description in a message box and
 /// returns false. No exception may travel further, through Qt's own code.
 bool guarded(QWidget *owner, const std::function<void()> &handler);

@@ -52,8 +52,11 @@ void Grid::refuse(int row, int column, const QString &typed, const QString &reas
 // A save that comes first tells it instead.
 void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QString &reason)
 {
+    // One at a time: a cell that its window's refusal closes, or one committed meanwhile, lets its entry go.
+    if (m_refusal || m_telling || !RefusalTurn::take(this))
+        return;
     // The click is for the cell to be mended, as in a box, not for what it hit.
-    if (static_cast<GridDelegate *>(itemDelegate())->clickedAway() && !m_refusal)
+    if (static_cast<GridDelegate *>(itemDelegate())->clickedAway())
         swallowPress(this);
     // The heading now: by the time the user is told, the grid may hold other rows.
     const QString header = m_model->columns()[index.column()].header;
@@ -62,9 +65,11 @@ void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QSt
         this,
         [this] {
             if (const std::optional<Refusal> refusal = std::exchange(m_refusal, std::nullopt)) {
+                const QScopedValueRollback telling(m_telling, true);
                 prompts::warn(this, refusal->description);
                 reopen(*refusal);
             }
+            RefusalTurn::release(this);
         },
         Qt::QueuedConnection);
 }
@@ -73,10 +78,15 @@ void Grid::reopen(const Refusal &refusal)
 {
     if (!refusal.cell.isValid() || !isVisible() || !isEnabled())
         return;
+    const RefusalTurn turn(this);
+    const QScopedValueRollback telling(m_telling, true);
     setFocus(Qt::OtherFocusReason);
     setCurrentIndex(refusal.cell);
-    static_cast<GridDelegate *>(itemDelegate())->reopenWith(refusal.typed);
-    edit(refusal.cell);
+    auto *delegate = static_cast<GridDelegate *>(itemDelegate());
+    delegate->reopenWith(refusal.typed);
+    edit(refusal.cell, AllEditTriggers, nullptr);
+    // Taken by the editor that opened, if one could; never left for the next one, on another cell.
+    delegate->reopenWith(std::nullopt);
 }
 
 void Grid::commitEditor()
@@ -91,6 +101,7 @@ void Grid::finishEditing()
 {
     commitEditor();
     if (const std::optional<Refusal> refusal = std::exchange(m_refusal, std::nullopt)) {
+        RefusalTurn::release(this); // to whoever tells it
         throw EntryError(refusal->description, [grid = QPointer(this), refusal = *refusal] {
             if (grid)
                 grid->reopen(refusal);

@@ -79,6 +79,7 @@ private:
 
     GridModel *m_model;
     std::optional<Refusal> m_refusal; // until the user is told
+    bool m_telling = false;           // until the entry is before the user again
     int m_minimumRows = 2;
     bool m_takingFocus = false;
 };

@@ -23,8 +23,8 @@ public:
 
     /// While a click elsewhere commits the cell.
     bool clickedAway() const { return m_clickedAway; }
-    /// The next editor opens with this text, all of it selected, in place of the cell's.
-    void reopenWith(const QString &typed) { m_reopened = typed; }
+    /// The next editor opens with this text, all of it selected, in place of the cell's; none with nullopt.
+    void reopenWith(const std::optional<QString> &typed) { m_reopened = typed; }
 
 signals:
     /// Tab or Shift+Tab ended the edit.

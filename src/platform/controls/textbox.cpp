@@ -203,11 +203,12 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     if (isLent(event) || m_validating)
         return;
 
-    // The user is held back only for another control of the same window; elsewhere the save refuses what is wrong.
+    // The user is held back only for another control of the same window, and not while another entry of the window
+    // is being refused; elsewhere the save refuses what is wrong.
     const QWidget *next = QApplication::focusWidget();
     const bool toControl =
         next && (next->focusPolicy() != Qt::NoFocus || isLocked(next)) && childWindowOf(next) == childWindowOf(this);
-    const bool held = toControl && isVisible() && isEnabled();
+    const bool held = toControl && isVisible() && isEnabled() && RefusalTurn::isFreeFor(this);
     const QScopedValueRollback validating(m_validating, true);
     bool valid = showAsUnderstood(held);
     if (valid && held && m_validation) {
@@ -225,7 +226,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 bool TextBox::showAsUnderstood(bool telling)
 {
-    if (!m_shownForm || isReadOnly())
+    // What the program put there, the user has not typed: it stays as it was, whatever it is.
+    if (!m_shownForm || isReadOnly() || !isModified())
         return true;
     const auto show = [this] {
         if (const QString shown = m_shownForm(text()); shown != text())

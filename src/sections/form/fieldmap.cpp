@@ -5,9 +5,6 @@
 
 #include <QScopedValueRollback>
 
-#include <memory>
-#include <optional>
-
 namespace velmora::form {
 
 EntryError entryError(QWidget *box, const QString &label, const QString &description)
@@ -29,35 +26,21 @@ template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
     const std::function<void(const QString &)> &check)
 {
-    // What the last load read, and how the box showed it.
-    struct Loaded
-    {
-        Value value;
-        QString text;
-    };
-    auto loaded = std::make_shared<std::optional<Loaded>>();
     bind({
-        .load =
-            [=](const Record &record) {
-                box->setText(ConvertiColonna(record[column], shown).text());
-                *loaded = Loaded{record[column], box->text()};
-            },
+        .load = [=](const Record &record) { box->setText(ConvertiColonna(record[column], shown).text()); },
         .save =
             [=](Record &record) {
-                // What the user did not change is stored as it was, even beyond what the box now takes.
-                if (check && (!*loaded || (*loaded)->text != box->text()))
+                // A box that shows what the row holds stays as it is stored, whatever that is: beyond what the box
+                // now takes, written in other regional settings, more precise than the box shows, or no number at
+                // all. Only a missing value takes what the box shows for it.
+                const Value &registrato = record[column];
+                if (!registrato.isNull() && ConvertiColonna(registrato, shown).text() == box->text())
+                    return;
+                if (check)
                     check(box->text());
-                Value value = ConvertiValore(box->text(), stored);
-                // A text that other regional settings wrote stays as it is until the user changes the box.
-                const bool untouched = *loaded && (*loaded)->text == box->text() && (*loaded)->value.isText()
-                    && value.isText() && ConvertiColonna(value, shown).text() == box->text();
-                record.set(column, untouched ? (*loaded)->value : value);
+                record.set(column, ConvertiValore(box->text(), stored));
             },
-        .clear =
-            [=] {
-                box->setText({});
-                loaded->reset();
-            },
+        .clear = [=] { box->setText({}); },
     });
     connect(box, &Box::textEdited, this, &FieldMap::edited);
     m_controls.push_back(box);

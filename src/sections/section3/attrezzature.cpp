@@ -1,5 +1,7 @@
 #include "sections/section3/attrezzature.h"
 
+#include "frame/valori.h"
+
 namespace velmora {
 
 namespace {
@@ -13,20 +15,30 @@ QString NomeBreve(const QString &nome)
     return QString::fromStdU32String(nome.toStdU32String().substr(0, lunghezza));
 }
 
+QList<QStringList> Nominate(QList<QStringList> righe)
+{
+    righe.removeIf([](const QStringList &riga) { return riga[Nome].isEmpty(); });
+    return righe;
+}
+
 } // namespace
 
 QList<QStringList> LeggiAttrezzature(Database &archivio, qint64 idModulo)
 {
     QList<QStringList> righe;
     for (const Record &riga : archivio.select(TabellaAttrezzature, {{"IDModulo", idModulo}})) {
-        righe << QStringList{riga["Attrezzature"].text(), Value(riga["Quantita"].number()).text(), riga["Tempo"].text(),
-            riga["Titolo"].text()};
+        // What no number reads is shown as it is stored.
+        righe << QStringList{riga["Attrezzature"].text(), ConvertiColonna(riga["Quantita"], Conversione::Numero).text(),
+            riga["Tempo"].text(), riga["Titolo"].text()};
     }
     return righe;
 }
 
 void RegistraAttrezzature(Database &archivio, qint64 idModulo, const QList<QStringList> &righe)
 {
+    // Lines that stand as they were loaded keep their rows as they are stored.
+    if (Nominate(righe) == Nominate(LeggiAttrezzature(archivio, idModulo)))
+        return;
     Transaction transazione(archivio);
     archivio.remove(TabellaAttrezzature, {{"IDModulo", idModulo}});
     for (const QStringList &riga : righe) {

@@ -12,6 +12,11 @@ QList<QStringList> LeggiAllegati(Database &archivio, qint64 idProgetto)
 
 void RegistraAllegati(Database &archivio, qint64 idProgetto, const QList<QStringList> &righe)
 {
+    // A list that stands as it was loaded keeps its rows as they are stored, even one whose number is none.
+    QList<QStringList> scritte = righe;
+    scritte.removeIf([](const QStringList &riga) { return std::ranges::all_of(riga, &QString::isEmpty); });
+    if (scritte == LeggiAllegati(archivio, idProgetto))
+        return;
     Transaction transazione(archivio);
     archivio.remove("ElencoAllegati", {{"Id", idProgetto}});
     for (const QStringList &riga : righe) {

@@ -29,17 +29,59 @@ Fields Appartenenza(const DescrizioneGriglia &griglia, qint64 idSez3)
 
 QString TestoCella(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const Value &valore)
 {
+    // What no number reads is shown as it is stored.
+    const Value letto = colonna.ruolo == Testo || colonna.ruolo == InternoEsterno
+        ? valore
+        : ConvertiColonna(valore, Conversione::Numero);
     switch (colonna.ruolo) {
     case Testo:
         return valore.text();
     case InternoEsterno:
         return (griglia.aperta() ? valore.isTrue() : valore.number() == double(CodiceInterno)) ? Interno : Esterno;
     case Prodotto:
-        return TestoImporto(valore.number());
+        return letto.isText() ? letto.text() : TestoImporto(letto.number());
     default:
         // As it counts, which is what it shows once the user has left it.
-        return CellaMostrata(colonna, regional::plainNumber(valore.number()));
+        return letto.isText() ? letto.text() : CellaCaricata(colonna, letto.number());
     }
+}
+
+QString TestoCasella(const QString &campo, const Value &valore)
+{
+    if (campo == u"Pubblicita")
+        return ConvertiColonna(valore, Conversione::Importo).text();
+    const Value letto = ConvertiColonna(valore, Conversione::Numero);
+    return letto.isText() ? letto.text() : CasellaCaricata(campo, letto.number());
+}
+
+/// Whether the user left the box or cell as the stored value shows: it then stays as it is stored, whatever it is.
+/// Only a missing value takes what is shown for it.
+bool Intatta(const Value &registrato, const QString &mostrato, const QString &testo)
+{
+    return !registrato.isNull() && testo == mostrato;
+}
+
+/// The lines of a grid as its stored rows show them.
+QList<QStringList> RigheRegistrate(const DescrizioneGriglia &griglia, const Recordset &registrate)
+{
+    QList<QStringList> righe;
+    for (const Record &registrata : registrate) {
+        QStringList &riga = righe.emplace_back();
+        for (const ColonnaCosti &colonna : griglia.colonne)
+            riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
+    }
+    return righe;
+}
+
+/// The lines that hold anything.
+QList<QStringList> RigheScritte(const QList<QStringList> &righe)
+{
+    QList<QStringList> scritte;
+    for (const QStringList &riga : righe) {
+        if (!std::ranges::all_of(riga, &QString::isEmpty))
+            scritte << riga;
+    }
+    return scritte;
 }
 
 Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const QString &testo)
@@ -57,8 +99,7 @@ Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &co
 void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 {
     for (auto &[campo, testo] : scheda.caselle)
-        testo = CasellaCaricata(campo, azione[campo].number());
-    scheda.caselle.at("Pubblicita") = ConvertiColonna(azione["Pubblicita"], Conversione::Importo).text();
+        testo = TestoCasella(campo, azione[campo]);
 
     for (const DescrizioneGriglia &griglia : Griglie()) {
         for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {
@@ -73,14 +114,21 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 
 void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
-    for (const auto &[campo, testo] : scheda.caselle)
-        azione.set(campo, ValoreCasella(campo, testo));
+    for (const auto &[campo, testo] : scheda.caselle) {
+        if (!Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
+            azione.set(campo, ValoreCasella(campo, testo));
+    }
 
     for (const DescrizioneGriglia &griglia : Griglie()) {
         for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {
             const QStringList &campi = griglia.righeFisse[r];
-            for (qsizetype c = 1; c < campi.size(); ++c)
-                azione.set(campi[c], ValoreRegistrato(griglia, griglia.colonne[c], scheda[griglia.griglia][r][c]));
+            for (qsizetype c = 1; c < campi.size(); ++c) {
+                const ColonnaCosti &colonna = griglia.colonne[c];
+                const QString &testo = scheda[griglia.griglia][r][c];
+                const Value &registrato = azione[campi[c]];
+                if (!Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
+                    azione.set(campi[c], ValoreRegistrato(griglia, colonna, testo));
+            }
         }
     }
 }
@@ -90,20 +138,22 @@ void RiempeSpese(Database &archivio, qint64 idSez3, SchedaCosti &scheda)
     for (const DescrizioneGriglia &griglia : Griglie()) {
         if (!griglia.aperta())
             continue;
-        for (const Record &registrata : archivio.select(griglia.tabella, Appartenenza(griglia, idSez3))) {
-            QStringList &riga = scheda[griglia.griglia].emplace_back();
-            for (const ColonnaCosti &colonna : griglia.colonne)
-                riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
-        }
+        scheda[griglia.griglia] =
+            RigheRegistrate(griglia, archivio.select(griglia.tabella, Appartenenza(griglia, idSez3)));
     }
 }
 
+// A grid whose lines stand as they were loaded keeps its rows as they are stored; the others are written anew.
 void RegistraSpese(Database &archivio, qint64 idSez3, const SchedaCosti &scheda)
 {
-    CancellaRigheDiCosto(archivio, idSez3);
     for (const DescrizioneGriglia &griglia : Griglie()) {
         if (!griglia.aperta())
             continue;
+        const Fields appartenenza = Appartenenza(griglia, idSez3);
+        if (RigheScritte(scheda[griglia.griglia])
+            == RigheRegistrate(griglia, archivio.select(griglia.tabella, appartenenza)))
+            continue;
+        archivio.remove(griglia.tabella, appartenenza);
         for (const QStringList &riga : scheda[griglia.griglia]) {
             if (TotaleRiga(riga) == 0)
                 continue;

@@ -101,9 +101,15 @@ QString CasellaCaricata(const QString &campo, double valore)
     return regional::plainNumber(alCentesimo ? regional::roundTo(valore, 2) : valore);
 }
 
+QString CellaCaricata(const ColonnaCosti &colonna, double valore)
+{
+    return regional::plainNumber(colonna.ruolo == ColonnaCosti::FattoreIntero ? regional::roundToEven(valore) : valore);
+}
+
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
-    NumeroDigitato(testo);
+    const bool importo = colonna.ruolo == ColonnaCosti::Prezzo || colonna.ruolo == ColonnaCosti::Importo;
+    NumeroDigitato(testo, importo ? Cifra::Importo : Cifra::Numero);
     return regional::plainNumber(ValoreCella(colonna, testo));
 }
 

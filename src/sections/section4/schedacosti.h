@@ -32,6 +32,7 @@ QString CasellaMostrata(const QString &campo, const QString &testo);
 /// A stored value as its box shows it when loaded: plain, and as it counts.
 QString CasellaCaricata(const QString &campo, double valore);
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo);
+QString CellaCaricata(const ColonnaCosti &colonna, double valore);
 
 /// Writes the product of the line's factors into its last cell. Not for a grid without factors.
 void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga);

@@ -235,5 +235,80 @@ TEST_F(GridEditing, TheClickThatMakesAGridGrowLandsWhereItWasAimed)
     EXPECT_EQ(cursor(), QPoint(3, 8));
 }
 
+/// A grid of two columns that take only digits, in a window of its own, with the cursor in its first cell.
+class GridRefusals : public VelmoraTest
+{
+protected:
+    GridRefusals()
+    {
+        const auto digits = [](const QString &typed) {
+            if (!std::ranges::all_of(typed, [](QChar c) { return c.isDigit(); }))
+                throw std::runtime_error("Solo cifre.");
+            return typed;
+        };
+        grid = new Grid("grid", {{.header = "A", .shownForm = digits}, {.header = "B", .shownForm = digits}});
+        grid->setRows({{}});
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        window.show();
+        window.activateWindow();
+        grid->setFocus();
+        settle();
+    }
+
+    /// As a test or a tool can send them, with no event between the keys.
+    static void sendKeys(const QString &keys)
+    {
+        for (const QChar key : keys) {
+            QWidget *target = QApplication::focusWidget();
+            if (key == '\t' || key == '\n')
+                QTest::sendKeyEvent(QTest::Click, target, key == '\t' ? Qt::Key_Tab : Qt::Key_Return, QString(), {});
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.unicode()), key, {});
+        }
+    }
+
+    QWidget window;
+    Grid *grid;
+};
+
+TEST_F(GridRefusals, TwoRefusedCellsAreToldOneAtATimeAndTheUserGoesOn)
+{
+    // The first is refused, and the second is open on a wrong entry, before either is told: telling the first
+    // closes the second, which lets its entry go rather than answer with a refusal of its own.
+    sendKeys("x\ty");
+    expectMessage("A\nSolo cifre.");
+    settle();
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    EXPECT_EQ(editor ? editor->selectedText() : QString(), "x");
+    type("1\t2\n");
+    EXPECT_EQ(grid->rows()[0].join('|'), "1|2");
+
+    // Each refusal of the same cell is told once.
+    sendKeys("x\nx\n");
+    expectMessage("B\nSolo cifre.");
+    settle();
+    type("3\n");
+    EXPECT_EQ(grid->rows()[0].join('|'), "1|3");
+}
+
+TEST_F(GridRefusals, ACellThatCannotOpenAgainForgetsTheEntryItWasToOpenWith)
+{
+    // The cell is open again, on its own text, before its refusal is told, and another program has the keys
+    // meanwhile: the refused entry cannot come back, and the next cell to open shows its own text.
+    sendKeys("x\n\n");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    expectMessage("A\nSolo cifre.");
+    settle();
+    window.activateWindow();
+    settle();
+    type("\t");
+    press(Qt::Key_Return);
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    EXPECT_EQ(editor ? editor->text() : "no editor", "");
+}
+
 } // namespace
 } // namespace velmora::test

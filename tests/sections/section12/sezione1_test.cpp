@@ -114,6 +114,24 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
     }
 }
 
+// As another program or an older copy may leave them: no number, one written in other settings, one more precise.
+TEST_F(Sezione1, AValueThatNobodyTypedIsShownAndKeptAsStored)
+{
+    const QString stored = "SELECT quote(Cofinanziamento), quote(ProgettoMesi), quote(CostoProgetto),"
+                           " quote(CostoOraAllievo) FROM Principale JOIN Secondario USING (Id)";
+    sql("UPDATE Principale SET Cofinanziamento = 'xyz', ProgettoMesi = '12 mesi';"
+        "UPDATE Secondario SET CostoProgetto = 1234.567, CostoOraAllievo = '1,234.50'");
+    const QString before = row(stored);
+    openProject(1);
+    EXPECT_EQ(text("Text1(2)") + ' ' + text("Text1(18)") + ' ' + text("Text1(17)") + ' ' + text("Text1(15)"),
+        "xyz 12 mesi 1.234,57 1.234,50");
+    // Passing through a box is no entry to refuse.
+    click("Text1(2)");
+    type("\t");
+    back();
+    EXPECT_EQ(row(stored), before);
+}
+
 // Where 0 would be stored unseen, the box says which entry it cannot read and takes it back to be mended.
 TEST_F(Sezione1, AnEntryThatIsNoNumberIsRefusedAtOnceAndMendedInPlace)
 {

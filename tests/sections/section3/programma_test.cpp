@@ -275,6 +275,17 @@ TEST_F(Moduli, TheTotalsFollowTheHoursAndTheOverallOneIsStored)
     EXPECT_EQ(stored("FAD, Stage, DurataComplessiva"), "2.5|0.0|16.5");
 }
 
+TEST_F(Moduli, EquipmentThatNobodyTouchedIsShownAndKeptAsStored)
+{
+    sql("UPDATE AttrezzatureModuli SET Quantita = 'molti' WHERE IDModulo = 1 AND Quantita = 8");
+    const QStringList before = equipment("quote(Quantita), quote(Tempo)");
+    reload();
+    showEquipment();
+    EXPECT_EQ(cells(grid).value(1).section('|', 1, 1), "molti");
+    click("Command7");
+    EXPECT_EQ(equipment("quote(Quantita), quote(Tempo)"), before);
+}
+
 TEST_F(Moduli, TheArrowsAskOnceAboutAChangeAndNeverWithoutOne)
 {
     click("Text1(50)");

@@ -118,6 +118,17 @@ TEST_F(Sezione4, OnlyAnAttachmentWithoutANumberIsLeftOutAndTabLeavesTheGrowingLi
     EXPECT_THAT(rows("SELECT * FROM ElencoAllegati"), ElementsAre("1|1.0|Statuto", "1|4.0|"));
 }
 
+TEST_F(Sezione4, AttachmentsThatNobodyTouchedKeepTheirRowsAsStored)
+{
+    sql("INSERT INTO ElencoAllegati VALUES (1, 'A', 'Statuto'), (1, 2.5, 'Bilancio')");
+    const QStringList before = rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati");
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("A|Statuto", "2,5|Bilancio", "|"));
+    menu("Sezione1");
+    EXPECT_EQ(rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati"), before);
+}
+
 TEST_F(Sezione4, DeletingValuesLeavesTheFixedAmountsAndTheirTotal)
 {
     fillAction();
@@ -244,7 +255,8 @@ TEST_F(Sezione4, ASaveThatFailsHalfwayWritesNothingAndKeepsThePage)
     fillAction();
     openAction();
     enterLine("VSFlexGrid2(0)", 1, "1\t1\t1");
-    sql("CREATE TRIGGER Guasto BEFORE INSERT ON ElencoAllegati BEGIN SELECT RAISE(ABORT, 'guasto'); END");
+    // The project's total is the last that a save writes, after the action's lines and amounts.
+    sql("CREATE TRIGGER Guasto BEFORE UPDATE ON Secondario BEGIN SELECT RAISE(ABORT, 'guasto'); END");
     expectMessage("");
     forward();
     EXPECT_TRUE(onPage(1));
@@ -358,6 +370,31 @@ TEST_F(Sezione4, ABoxOrACellThatHoldsNoNumberIsRefusedAtOnceAndMendedInPlace)
     EXPECT_EQ(cells("VSFlexGrid1").first().section('|', 2, 2), "150");
     forward();
     EXPECT_EQ(row("SELECT INAIL, DisoccupatiImporto FROM SpeseSez3 WHERE IDSEZ3 = 7"), "12.5|150.0");
+}
+
+TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
+{
+    const QString stored = "SELECT quote(INAIL), quote(AssItinere), quote(DisoccupatiImporto), quote(SelezioneImporto),"
+                           " (SELECT group_concat(quote(Importo) || quote(NAllievi) || quote(Totale), ' ')"
+                           " FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
+    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 1234.567,"
+        " DiscoccupatiN = 0, DisoccupatiOre = 0 WHERE IDSEZ3 = 7;"
+        "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 'xyz', 3, 4, 24), (7, 1, 2, 'tre', 4, 24)");
+    const QString before = row(stored);
+    openAction();
+    EXPECT_EQ(text("Text1(0)"), "xyz");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|0|abc|0|0,00");
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("xyz|3|4|24,00", "|||"));
+    click("Text1(0)");
+    type("\t");
+    forward();
+    back();
+    EXPECT_EQ(row(stored), before);
+
+    // What the user changes is stored, and only that.
+    enter("Text1(1)", "5");
+    forward();
+    EXPECT_EQ(row(stored), QString(before).replace("|1.0|", "|5.0|"));
 }
 
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)

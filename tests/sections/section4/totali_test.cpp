@@ -3,6 +3,8 @@
 #include "frame/valori.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/textbox.h"
+#include "platform/controls/workspace.h"
+#include "sections/section4/griglie.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -192,6 +194,106 @@ TEST_F(Sezione4Totali, DigitsThatWouldNotComeBackDoNotCount)
     EXPECT_EQ(text("Text26"), typed);
 }
 
+TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
+{
+    using enum ColonnaCosti::Ruolo;
+    const QString largest = "al massimo 999.999.999.999,99.";
+    // Whatever it counts: a price, people, hours, months, days, trips, units.
+    struct Figure
+    {
+        QString control;
+        int column; // -1 for a box
+        QString name;
+        bool amount;
+        QStringList others; // the cells or boxes of the same line
+    };
+    std::vector<Figure> figures;
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        QStringList factors;
+        for (int c = 0; c < griglia.colonne.size(); ++c) {
+            if (griglia.colonne[c].fattore() || griglia.colonne[c].ruolo == Importo)
+                factors << QString::number(c);
+        }
+        for (const QString &column : factors) {
+            const ColonnaCosti &figure = griglia.colonne[column.toInt()];
+            QStringList others = factors;
+            others.removeOne(column);
+            figures.push_back({griglia.nome, column.toInt(), figure.intestazione,
+                figure.ruolo == Prezzo || figure.ruolo == Importo, others});
+        }
+    }
+    const QStringList selection = {"Text1(4)", "Text1(5)", "Text1(6)"};
+    for (const auto &[box, name, amount] :
+        {std::tuple("Text1(4)", "N° Soggetti", false), {"Text1(5)", "Ore", false}, {"Text1(6)", "Costo", true}}) {
+        QStringList others = selection;
+        others.removeOne(box);
+        figures.push_back({box, -1, name, amount, others});
+    }
+    ASSERT_GT(figures.size(), 50U);
+
+    // Nothing that large anywhere in the action's figures.
+    QStringList columns;
+    for (const char *table : {"SpeseSez3", "SpeseRaggiungimento", "SpeseStages", "AttrezzatureMateriale",
+             "MaterialiServizi", "SpeseRisorse", "SpeseViaggioDocenti"}) {
+        for (const QString &column :
+            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = 'REAL'").arg(table)))
+            columns << QString("(SELECT count(*) FROM %1 WHERE abs(%2) >= 1e12)").arg(table, column);
+    }
+    const QString overTheBound = "SELECT " + columns.join(" + ");
+
+    const std::vector<std::function<void()>> waysOut = {
+        [&] { forward(); }, [&] { menu("Sezione1"); }, [&] { mainWindow().workspace().current()->close(); }};
+    int way = 0;
+    bool leftTheWindow = true;
+    for (const Figure &figure : figures) {
+        for (const bool othersFilled : {false, true}) {
+            const std::string trace =
+                (figure.control + ' ' + figure.name).toStdString() + (othersFilled ? ", full" : "");
+            SCOPED_TRACE(trace);
+            if (std::exchange(leftTheWindow, false)) {
+                menu("Sezione4");
+                openAction();
+            }
+            const auto pageOf = [](const QWidget *control) {
+                while (!control->objectName().startsWith("Frame1("))
+                    control = control->parentWidget();
+                return control->objectName().mid(7).chopped(1).toInt();
+            };
+            while (!isShown(figure.control)) {
+                int shown = 1;
+                while (shown < 11 && !onPage(shown))
+                    ++shown;
+                shown < pageOf(find(figure.control)) ? forward() : back();
+            }
+            for (const QString &other : figure.others) {
+                if (othersFilled && figure.column >= 0)
+                    enterCell(figure.control, 0, other.toInt(), "2");
+                else if (othersFilled)
+                    enter(other, "2");
+            }
+            expectMessage(
+                figure.name + '\n' + (figure.amount ? "L'importo" : "Il numero") + " è troppo grande: " + largest);
+            if (figure.column >= 0) {
+                enterCell(figure.control, 0, figure.column, "-1000000000000");
+            } else {
+                enter(figure.control, "-1000000000000");
+                type("\t");
+            }
+            settle();
+            // Told on that cell or box, which holds the entry again, to be mended or let go.
+            const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            EXPECT_EQ(editor ? editor->selectedText() : QString(), "-1000000000000");
+            const QWidget *control = find(figure.control);
+            EXPECT_TRUE(editor && (editor == control || control->isAncestorOf(editor)));
+            press(figure.column >= 0 ? Qt::Key_Escape : Qt::Key_Delete);
+            leftTheWindow = way % waysOut.size() != 0;
+            waysOut[way++ % waysOut.size()]();
+            settle();
+            EXPECT_EQ(row(overTheBound), "0");
+        }
+    }
+}
+
 TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored)
 {
     openAction();
@@ -200,10 +302,11 @@ TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored
         return editor ? editor->selectedText() : QString();
     };
     enterLine("VSFlexGrid2(1)", 0, "2\t3\t4");
+    // Each factor is within bounds, their product is not.
     expectMessage("N° Destinatari\nL'importo è troppo grande per essere calcolato.");
-    enterCell("VSFlexGrid2(1)", 0, 1, "1e308");
+    enterCell("VSFlexGrid2(1)", 0, 1, "5e11");
     EXPECT_THAT(cells("VSFlexGrid2(1)"), ElementsAre("2|3|4|24,00", "|||"));
-    EXPECT_EQ(editedCell(), "1E+308");
+    EXPECT_EQ(editedCell(), "500000000000");
     type("3\n");
 
     enter("Text1(0)", "10000000000000");
@@ -221,9 +324,9 @@ TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored
 
     clickCell("VSFlexGrid2(1)", 0, 0);
     type("1e200");
-    expectMessage("Importo\nL'importo è troppo grande per essere calcolato.");
+    expectMessage("Importo\nL'importo è troppo grande: al massimo 999.999.999.999,99.");
     menu("Sezione1");
-    EXPECT_EQ(editedCell(), "1E+200");
+    EXPECT_EQ(editedCell(), "1e200");
     EXPECT_EQ(storedTotal(), "NULL");
     type("1\n");
     menu("Sezione1");
