@@ -134,18 +134,17 @@ std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
         // A share may still show for a while a lock file that another machine has removed: it has gone.
         return std::nullopt;
     }
-    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
+    // Whole only once its last line has its end: a file cut short anywhere, or one that cannot be read, tells nobody.
     const QList<QByteArray> lines = holder.content.split('\n');
-    // Only a line that its end follows was written whole.
-    if (lines.size() <= hostLine + 1) {
+    if (holder.content.count('\n') <= userLine) {
         holder.isBeingMade = holder.since.secsTo(nowBeside(lockPath)) < makingTime.count();
         return holder;
     }
     holder.host = QString::fromUtf8(lines.value(hostLine));
     holder.user = QString::fromUtf8(lines.value(userLine));
     // Cloned machines share their name, and may share their identity too: both must agree.
-    holder.onThisMachine = lines.size() > machineLine + 1 && holder.host == QSysInfo::machineHostName()
-        && lines.value(machineLine) == QSysInfo::machineUniqueId();
+    holder.onThisMachine =
+        holder.host == QSysInfo::machineHostName() && lines.value(machineLine) == QSysInfo::machineUniqueId();
     return holder;
 }
 
