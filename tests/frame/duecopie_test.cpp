@@ -47,6 +47,8 @@ struct Way
     bool slowed = false;
     bool slowedBeforeTheArchive = false;
     bool caching = false;
+    /// Through sshfs, which says EPERM where a name is taken.
+    bool sshfs = false;
 };
 
 /// This program, and beside it on a desktop of its own a second copy, a process of its own, on the same archive.
@@ -81,6 +83,8 @@ protected:
             environment.insert("VELMORA_DESK_PAUSE_LOCKS", "1");
         if (way.caching)
             environment.insert("VELMORA_DESK_CACHE", "1");
+        if (way.sshfs)
+            environment.insert("VELMORA_DESK_SSHFS", "1");
         // The sanitizers' runtime would want to be loaded before the preloaded library.
         QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
         environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
@@ -397,6 +401,18 @@ TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveLeavesTheLockFileThatAnotherDeskPutI
         choose("File1", 0);
         EXPECT_THAT(items("List1"), IsEmpty());
     });
+}
+
+TEST_P(TwoDesks, OnSshfsTheDeskThatComesSecondIsToldWhichHasTheArchive)
+{
+    // The other desk stops before it links its lock file to the name, which this desk takes meanwhile.
+    launchOther({.slowed = true, .sshfs = true});
+    EXPECT_EQ(otherStep(), "link .Formulario.Mdb.lock");
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    letOtherGoOn();
+    expectOtherToBeToldOfThisOne();
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
 }
 
 TEST_P(TwoDesks, ALockFileThatTheShareStillShowsAfterItWentIsNoLockFile)

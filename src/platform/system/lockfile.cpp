@@ -86,8 +86,9 @@ int writeNew(const QString &path, const QByteArray &content)
     return cause;
 }
 
-/// Gives a whole file another name, in one step that fails with EEXIST where that name is taken, and never replaces
-/// what is there; 0, or the system's error. The file keeps its first name only where the second is a hard link.
+/// Gives a whole file another name, in one step that fails where that name is taken (with EEXIST, or on some shares
+/// with another error), and never replaces what is there; 0, or the system's error. The file keeps its first name only
+/// where the second is a hard link.
 int placeUnder(const QString &source, const QString &target, const QByteArray &content)
 {
     const QByteArray from = encoded(source);
@@ -233,12 +234,15 @@ bool LockFile::take()
     }
     const int cause = placeUnder(whole, m_path, content);
     ::unlink(encoded(whole).constData());
-    if (cause == EEXIST)
-        return false;
-    if (cause != 0)
+    if (cause == 0) {
+        m_content = content;
+        return true;
+    }
+    // Some shares say that the name is taken in other words (sshfs says EPERM): whatever they say, a lock file that is
+    // there now is another copy's, which came first.
+    if (cause != EEXIST && !holder())
         failOn("creare", m_path, cause);
-    m_content = content;
-    return true;
+    return false;
 }
 
 bool LockFile::takeOver(const Holder &leftBehind)
