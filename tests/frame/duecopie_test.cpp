@@ -163,10 +163,12 @@ protected:
         });
     }
 
+    /// False too where there is none.
     bool isThisOnesLockFile() const
     {
-        return files::read(LockFile::pathFor(archivePath()))
-            .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        QFile lockFile(LockFile::pathFor(archivePath()));
+        return lockFile.open(QIODevice::ReadOnly)
+            && lockFile.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
     }
 
     /// What is typed here is kept.
@@ -401,6 +403,36 @@ TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveLeavesTheLockFileThatAnotherDeskPutI
         choose("File1", 0);
         EXPECT_THAT(items("List1"), IsEmpty());
     });
+}
+
+TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveNeverMovesTheLockFileThatAnotherDeskPutInItsPlace)
+{
+    // The other desk holds the archive, and stops at every step on a lock file from now on.
+    launchOther({.slowed = true});
+    EXPECT_EQ(otherStep(), "link .Formulario.Mdb.lock");
+    letOtherGoOn(true);
+    waitForOthersLockFile();
+    // This desk's user says, wrongly, that the other has crashed.
+    expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::Yes, lockOfAnotherMachine);
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+
+    // The other's user ends the program: at each step that it takes on a lock file, this one's is under its name.
+    m_desktop.turnTo("Archiviazione Formulario");
+    m_desktop.press("Escape");
+    m_desktop.turnTo("Velmora v.2.0");
+    m_desktop.press("alt+u");
+    for (;;) {
+        while (!m_other->canReadLine() && m_other->waitForReadyRead()) {
+        }
+        if (!m_other->canReadLine())
+            break;
+        const QString step = otherStep();
+        EXPECT_TRUE(isThisOnesLockFile()) << qPrintable(step);
+        letOtherGoOn(true);
+    }
+    EXPECT_TRUE(m_other->succeeds());
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
 }
 
 TEST_P(TwoDesks, OnSshfsTheDeskThatComesSecondIsToldWhichHasTheArchive)

@@ -184,17 +184,30 @@ LockFile::~LockFile()
 {
     if (m_content.isEmpty())
         return;
-    // Moved aside first: a lock file that another copy put under this name, after taking over this one's in error,
-    // goes back to it.
+    // Another desk may have taken this one's over, in error, and put its own under the name: that one stays where it
+    // is, and is never moved, so that the name is never free while that desk is at work.
+    if (const std::optional<Holder> found = holder(); !found || found->content != m_content)
+        return;
     const QString aside = uniqueNameBeside(m_path);
     if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0)
         return;
-    const std::optional<Holder> moved = holderIn(aside, m_path);
-    if (moved && moved->content != m_content)
-        placeUnder(aside, m_path, moved->content);
-    ::unlink(encoded(aside).constData());
+    // It may have been put there between the reading and the moving.
+    if (const std::optional<Holder> moved = holderIn(aside, m_path); moved && moved->content != m_content)
+        putBack(aside, moved->content);
+    else
+        ::unlink(encoded(aside).constData());
 }
 
+void LockFile::putBack(const QString &aside, const QByteArray &content) const
+{
+    if (placeUnder(aside, m_path, content) == 0) {
+        ::unlink(encoded(aside).constData());
+        return;
+    }
+    // Where yet another lock file is under the name now, that newer one holds the file, and is the one that others are
+    // told of; where the share refuses, the name stays free. Either way the moved one is left under the name that it
+    // was moved to: it is not this copy's to remove, as its copy may still be at work.
+}
 std::optional<Holder> LockFile::holder() const
 {
     return holderIn(m_path, m_path);
@@ -245,24 +258,22 @@ bool LockFile::take()
     return false;
 }
 
-bool LockFile::takeOver(const Holder &leftBehind)
+void LockFile::takeOver(const Holder &leftBehind)
 {
     // In one step, so that of two copies that take it over at once only one has it.
     const QString aside = uniqueNameBeside(m_path);
     if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0) {
         if (errno == ENOENT)
-            return true;
+            return;
         failOn("eliminare", m_path, errno);
     }
     const std::optional<Holder> moved = holderIn(aside, m_path);
     if (moved && moved->isSameAs(leftBehind)) {
         ::unlink(encoded(aside).constData());
-        return true;
+        return;
     }
-    // Another copy made it meanwhile, and holds the file: its lock file goes back, unless yet another took the name.
-    placeUnder(aside, m_path, moved ? moved->content : QByteArray());
-    ::unlink(encoded(aside).constData());
-    return false;
+    // Another copy made it meanwhile, and holds the file: its lock file goes back, never over a newer one.
+    putBack(aside, moved ? moved->content : QByteArray());
 }
 
 } // namespace velmora
