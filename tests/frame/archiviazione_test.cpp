@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace velmora::test {
 namespace {
 
@@ -328,6 +331,16 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
         inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
         EXPECT_EQ(files::read(lockFile), lock.content);
     }
+
+    // One that is there and cannot be read (a folder of that name, here) is not said to be empty.
+    ASSERT_TRUE(QFile::remove(lockFile) && QDir().mkdir(lockFile));
+    const timespec stamps[2] = {{.tv_sec = anHourAgo.toSecsSinceEpoch()}, {.tv_sec = anHourAgo.toSecsSinceEpoch()}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), stamps, 0), 0);
+    expectMessage("L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal "
+            + anHourAgo.toString("dd/MM/yyyy") + " alle " + anHourAgo.toString("HH:mm")
+            + ": il file che lo segnala c'è, ma non si può leggere.",
+        QMessageBox::No, "Archivio in uso");
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
 }
 
 TEST_F(Archiviazione, ALockFileThatYesCannotRemoveSaysWhyOnceAndIsNotAskedAbout)

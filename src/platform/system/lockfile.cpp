@@ -134,6 +134,8 @@ std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
     } else if (errno == ENOENT) {
         // A share may still show for a while a lock file that another machine has removed: it has gone.
         return std::nullopt;
+    } else {
+        holder.isReadable = false;
     }
     // Whole only once its last line has its end: a file cut short anywhere, or one that cannot be read, tells nobody.
     const QList<QByteArray> lines = holder.content.split('\n');

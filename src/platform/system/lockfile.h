@@ -20,6 +20,8 @@ struct Holder
     /// Of a lock file that tells no machine: it is so young that a copy is making it now, rather than one that was cut
     /// short by a crash.
     bool isBeingMade = false;
+    /// False where the lock file is there but could not be read.
+    bool isReadable = true;
 
     /// Where and since when, as the program says it: "sul computer ufficio-2 dal 03/01/2027 alle 09:15 (utente
     /// mario)".
