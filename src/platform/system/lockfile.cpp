@@ -66,7 +66,7 @@ QString uniqueNameBeside(const QString &lockPath)
         + QString::number(QRandomGenerator::global()->generate(), 36);
 }
 
-/// Makes a new file with the content, on the disk before it returns; 0, or the system's error.
+/// Makes a new file with the content, on the disk before it returns; 0, or the system's error, and then no file.
 int writeNew(const QString &path, const QByteArray &content)
 {
     const int descriptor = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -83,6 +83,9 @@ int writeNew(const QString &path, const QByteArray &content)
         cause = errno;
     if (::close(descriptor) != 0 && cause == 0)
         cause = errno;
+    // A file that it made and could not write whole would be taken for another copy's.
+    if (cause != 0)
+        ::unlink(encoded(path).constData());
     return cause;
 }
 
@@ -193,7 +196,7 @@ LockFile::~LockFile()
     const QString aside = uniqueNameBeside(m_path);
     if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0)
         return;
-    // It may have been put there between the reading and the moving.
+    // Another's may have been put there between the reading and the moving.
     if (const std::optional<Holder> moved = holderIn(aside, m_path); moved && moved->content != m_content)
         putBack(aside, moved->content);
     else
@@ -210,6 +213,7 @@ void LockFile::putBack(const QString &aside, const QByteArray &content) const
     // told of; where the share refuses, the name stays free. Either way the moved one is left under the name that it
     // was moved to: it is not this copy's to remove, as its copy may still be at work.
 }
+
 std::optional<Holder> LockFile::holder() const
 {
     return holderIn(m_path, m_path);
@@ -243,10 +247,8 @@ bool LockFile::take()
         return true;
     const QByteArray content = contentOfThisProcess();
     const QString whole = uniqueNameBeside(m_path);
-    if (const int cause = writeNew(whole, content); cause != 0) {
-        ::unlink(encoded(whole).constData());
+    if (const int cause = writeNew(whole, content); cause != 0)
         failOn("creare", m_path, cause);
-    }
     const int cause = placeUnder(whole, m_path, content);
     ::unlink(encoded(whole).constData());
     if (cause == 0) {
