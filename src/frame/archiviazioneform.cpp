@@ -43,11 +43,14 @@ Label *Istruzione(const char *nome, const char *testo)
 QString ApertoAltrove(const QString &archivio, const Holder &chi)
 {
     const QString rischio = "e ciò che si scrive da una parte andrebbe perso dall'altra, senza avviso.";
-    // A lock file that tells no machine was cut short, by a crash or by a copy that is still making it.
+    // A lock file that tells no machine was cut short, by a crash or by a copy that is still making it, or could not be
+    // read.
     if (chi.host.isEmpty())
         return "L'archivio " + archivio + " risulta aperto in Velmora " + chi.where()
-            + ": il file che lo segnala è vuoto o incompleto, forse perché Velmora si è interrotto mentre lo apriva."
-              "\n\nSe Velmora è ancora aperto su un altro computer, là e qui si scriverebbe nello stesso archivio, "
+            + (chi.isReadable ? QString(": il file che lo segnala è vuoto o incompleto, forse perché Velmora si è "
+                                        "interrotto mentre lo apriva.")
+                              : QString(": il file che lo segnala c'è, ma non si può leggere."))
+            + "\n\nSe Velmora è ancora aperto su un altro computer, là e qui si scriverebbe nello stesso archivio, "
             + rischio
             + " Rispondere Sì solo se si è certi che Velmora non è aperto su nessun altro computer.\n\nAprire "
               "comunque l'archivio?";

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace velmora::test {
 namespace {
 
@@ -257,7 +260,7 @@ TEST_F(Archiviazione, OnAShareThatTakesNoLocksTheJournalOfAnotherDeskIsLeftToIt)
     // Another desk is in the middle of a save, and only its lock file tells of it.
     const std::map<QString, QByteArray> writing = leftOpen(archivePath(),
         "PRAGMA cache_size = 1; BEGIN; UPDATE Principale SET oggetto = zeroblob(300000)", {"", "-journal"});
-    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\nmario\n");
     const QString question = "risulta aperto in Velmora sul computer altra-scrivania";
     {
         const LocklessDisk share(archiveFolder());
@@ -280,6 +283,9 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
     const QString lockFile = archiveFolder() + "/.Formulario.Mdb.lock";
     const QString host = QSysInfo::machineHostName();
     const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    // A process of this machine that is not running, of a boot that has ended.
+    const QByteArray thisMachine =
+        "999999999\n/opt/velmora/Velmora\n" + host.toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
     struct Case
     {
         const char *what;
@@ -304,6 +310,14 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
             "L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal "
                 + anHourAgo.toString("dd/MM/yyyy"),
             "Archivio in uso"},
+        // Cut short after this machine's lines, in its boot or before its user: the process it names cannot be told.
+        {"cut short in the boot of this machine", thisMachine + "avv", anHourAgo,
+            "L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal ",
+            "Archivio in uso"},
+        {"cut short before its user", thisMachine + "avvio\n", QDateTime::currentDateTime(),
+            "L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: riprovare tra "
+            "qualche istante",
+            {}},
     };
     for (const Case &lock : cases) {
         SCOPED_TRACE(lock.what);
@@ -317,6 +331,16 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
         inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
         EXPECT_EQ(files::read(lockFile), lock.content);
     }
+
+    // One that is there and cannot be read (a folder of that name, here) is not said to be empty.
+    ASSERT_TRUE(QFile::remove(lockFile) && QDir().mkdir(lockFile));
+    const timespec stamps[2] = {{.tv_sec = anHourAgo.toSecsSinceEpoch()}, {.tv_sec = anHourAgo.toSecsSinceEpoch()}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), stamps, 0), 0);
+    expectMessage("L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal "
+            + anHourAgo.toString("dd/MM/yyyy") + " alle " + anHourAgo.toString("HH:mm")
+            + ": il file che lo segnala c'è, ma non si può leggere.",
+        QMessageBox::No, "Archivio in uso");
+    inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
 }
 
 TEST_F(Archiviazione, ALockFileThatYesCannotRemoveSaysWhyOnceAndIsNotAskedAbout)
@@ -351,7 +375,7 @@ TEST_F(Archiviazione, WhatTheUserSaysOfAnotherMachinesLockHoldsForThatLockOnly)
 {
     addProject();
     const QString lockFile = archiveFolder() + "/.Formulario.Mdb.lock";
-    files::write(lockFile, "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    files::write(lockFile, "4242\nVelmora\naltra-scrivania\nmacchina\navvio\nmario\n");
     // While the question is on the screen, that desk starts again and holds the archive anew.
     const QByteArray again = "4343\nVelmora\nterza-scrivania\nmacchina\navvio\nmario\n";
     expectDialog("QMessageBox", [&](QDialog &dialog) {
@@ -380,7 +404,7 @@ TEST_F(Archiviazione, AnotherMachinesCopyThatStillHoldsTheArchiveIsNoCrashToAskA
 TEST_F(Archiviazione, ACopyOfAnArchiveThatAnotherMachineLeftHeldSaysHowToFreeIt)
 {
     addProject();
-    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\n");
+    files::write(archiveFolder() + "/.Formulario.Mdb.lock", "4242\nVelmora\naltra-scrivania\nmacchina\navvio\nmario\n");
     expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::No);
     inArchiveWindow([&] {
         expectInput("Nuovo nome archivio", "Copia");

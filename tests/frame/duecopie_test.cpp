@@ -47,6 +47,8 @@ struct Way
     bool slowed = false;
     bool slowedBeforeTheArchive = false;
     bool caching = false;
+    /// Through sshfs, which says EPERM where a name is taken.
+    bool sshfs = false;
 };
 
 /// This program, and beside it on a desktop of its own a second copy, a process of its own, on the same archive.
@@ -81,6 +83,8 @@ protected:
             environment.insert("VELMORA_DESK_PAUSE_LOCKS", "1");
         if (way.caching)
             environment.insert("VELMORA_DESK_CACHE", "1");
+        if (way.sshfs)
+            environment.insert("VELMORA_DESK_SSHFS", "1");
         // The sanitizers' runtime would want to be loaded before the preloaded library.
         QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
         environment.insert("ASAN_OPTIONS", (sanitizer << "verify_asan_link_order=0").join(':'));
@@ -159,10 +163,12 @@ protected:
         });
     }
 
+    /// False too where there is none.
     bool isThisOnesLockFile() const
     {
-        return files::read(LockFile::pathFor(archivePath()))
-            .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        QFile lockFile(LockFile::pathFor(archivePath()));
+        return lockFile.open(QIODevice::ReadOnly)
+            && lockFile.readAll().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
     }
 
     /// What is typed here is kept.
@@ -397,6 +403,48 @@ TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveLeavesTheLockFileThatAnotherDeskPutI
         choose("File1", 0);
         EXPECT_THAT(items("List1"), IsEmpty());
     });
+}
+
+TEST_P(TwoDesks, ACopyThatLetsGoOfTheArchiveNeverMovesTheLockFileThatAnotherDeskPutInItsPlace)
+{
+    // The other desk holds the archive, and stops at every step on a lock file from now on.
+    launchOther({.slowed = true});
+    EXPECT_EQ(otherStep(), "link .Formulario.Mdb.lock");
+    letOtherGoOn(true);
+    waitForOthersLockFile();
+    // This desk's user says, wrongly, that the other has crashed.
+    expectMessage("risulta aperto in Velmora sul computer altra-scrivania", QMessageBox::Yes, lockOfAnotherMachine);
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+
+    // The other's user ends the program: at each step that it takes on a lock file, this one's is under its name.
+    m_desktop.turnTo("Archiviazione Formulario");
+    m_desktop.press("Escape");
+    m_desktop.turnTo("Velmora v.2.0");
+    m_desktop.press("alt+u");
+    for (;;) {
+        while (!m_other->canReadLine() && m_other->waitForReadyRead()) {
+        }
+        if (!m_other->canReadLine())
+            break;
+        const QString step = otherStep();
+        EXPECT_TRUE(isThisOnesLockFile()) << qPrintable(step);
+        letOtherGoOn(true);
+    }
+    EXPECT_TRUE(m_other->succeeds());
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
+}
+
+TEST_P(TwoDesks, OnSshfsTheDeskThatComesSecondIsToldWhichHasTheArchive)
+{
+    // The other desk stops before it links its lock file to the name, which this desk takes meanwhile.
+    launchOther({.slowed = true, .sshfs = true});
+    EXPECT_EQ(otherStep(), "link .Formulario.Mdb.lock");
+    inArchiveWindow([&] { EXPECT_EQ(items("List1").size(), 1); });
+    letOtherGoOn();
+    expectOtherToBeToldOfThisOne();
+    EXPECT_TRUE(isThisOnesLockFile());
+    typeAndSave();
 }
 
 TEST_P(TwoDesks, ALockFileThatTheShareStillShowsAfterItWentIsNoLockFile)

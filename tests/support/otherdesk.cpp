@@ -13,6 +13,9 @@
 // With VELMORA_DESK_CACHE set, the share keeps what it last saw of each lock file, as sshfs does for a while: once
 // seen, a lock file that has gone since is still seen by the program's stat calls, as it was. Opening it fails.
 //
+// With VELMORA_DESK_SSHFS set, the share answers as sshfs does where a lock file's name is taken: a link to it, or a
+// file made there only if new, fails with EPERM, not EEXIST; and a rename that must not replace fails with EINVAL.
+//
 // With VELMORA_DESK_MESSAGES naming a file, it adds to that file the text of each message box that the program shows,
 // on a line of its own, where another process can read what this desk's user is told.
 
@@ -136,7 +139,45 @@ std::string lockFileOf(int descriptor)
     return isLockFile(path.c_str()) ? path : std::string();
 }
 
+/// Whether the share answers as sshfs does, and the lock file's name is taken.
+bool refusesAsSshfs(const char *path)
+{
+    struct stat status = {};
+    return variable("VELMORA_DESK_SSHFS") != nullptr && isLockFile(path)
+        && real<int (*)(const char *, struct stat *)>("stat")(path, &status) == 0;
+}
+
+/// Makes a file as `call` does, unless the share refuses it as sshfs does.
+template <typename Open>
+int opened(const char *name, const char *path, int flags, va_list arguments)
+{
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode_t(va_arg(arguments, int)) : 0;
+    if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && refusesAsSshfs(path)) {
+        errno = EPERM;
+        return -1;
+    }
+    return real<Open>(name)(path, flags, mode);
+}
+
 } // namespace
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int result = opened<int (*)(const char *, int, ...)>("open", path, flags, arguments);
+    va_end(arguments);
+    return result;
+}
+
+extern "C" int open64(const char *path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int result = opened<int (*)(const char *, int, ...)>("open64", path, flags, arguments);
+    va_end(arguments);
+    return result;
+}
 
 /// What the cache last saw of a lock file that has gone, if the cache is on; the call's own answer otherwise.
 template <typename Status>
@@ -239,6 +280,10 @@ extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const c
 {
     if (isLockFile(from) || isLockFile(to))
         pauseFor("rename", isLockFile(from) ? from : to);
+    if (flags != 0 && variable("VELMORA_DESK_SSHFS") != nullptr && isLockFile(to)) {
+        errno = EINVAL;
+        return -1;
+    }
     return real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2")(
         fromFolder, from, toFolder, to, flags);
 }
@@ -247,6 +292,10 @@ extern "C" int link(const char *from, const char *to)
 {
     if (isLockFile(from) || isLockFile(to))
         pauseFor("link", isLockFile(to) ? to : from);
+    if (refusesAsSshfs(to)) {
+        errno = EPERM;
+        return -1;
+    }
     return real<int (*)(const char *, const char *)>("link")(from, to);
 }
 
@@ -254,6 +303,10 @@ extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char
 {
     if (isLockFile(from) || isLockFile(to))
         pauseFor("link", isLockFile(to) ? to : from);
+    if (refusesAsSshfs(to)) {
+        errno = EPERM;
+        return -1;
+    }
     return real<int (*)(int, const char *, int, const char *, int)>("linkat")(fromFolder, from, toFolder, to, flags);
 }
 

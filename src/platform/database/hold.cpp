@@ -39,15 +39,18 @@ QString refusalOf(const QString &path, const std::optional<Holder> &holder, bool
     if (holder)
         text += ' ' + holder->where();
     // What another machine left may be a crash's, which only the opening's question can clear.
-    return text
-        + (mayBeTakenOver ? (holder->host.isEmpty() ? QString(": se Velmora non è aperto su nessun altro computer, ")
-                                                    : QString(": se Velmora è chiuso su quel computer, "))
-                    + "aprire l'archivio e rispondere Sì alla domanda, poi riprovare"
-                          : QString(": chiuderla e riprovare"));
+    if (!mayBeTakenOver)
+        return text + ": chiuderla e riprovare";
+    QString when;
+    if (holder->host.isEmpty())
+        when = "se Velmora non è aperto su nessun altro computer";
+    else
+        when = "se Velmora è chiuso su quel computer";
+    return text + ": " + when + ", aprire l'archivio e rispondere Sì alla domanda, poi riprovare";
 }
 
-/// Makes the lock file, taking over the one that a dead process of this machine left, or the one that the user said
-/// was a crash's; throws HeldError with whoever holds the file instead.
+/// Makes the lock file, or takes over one that was left behind (see Hold); throws HeldError with whoever holds the file
+/// instead.
 void takeLockFile(const QString &path, LockFile &lockFile, const Holder *leftBehind)
 {
     // Each round is lost only to another copy that made or took over the lock file meanwhile.

@@ -28,15 +28,16 @@ private:
 };
 
 /// A file that is this program's while it works on it, from any desk: a lock file beside it says who holds it, and
-/// where the system's locks reach the other processes, a byte lock on it does too (see FileLock). What a process of
-/// this machine left, once it has gone, is taken over; what another machine left only when the caller says so.
+/// where the system's locks reach the other processes, a byte lock on it does too (see FileLock). The lock file that a
+/// process of this machine left, once that process has gone, is taken over. One that another machine left is taken
+/// over only where the user was shown it and said that it was a crash's, and only while it is still that one: any
+/// other is refused. So is a lock file that a copy is making just now, which tells nobody yet.
 class Hold
 {
 public:
-    /// Shares the hold that this process has on the file, or takes it; throws HeldError when another copy of the
-    /// program holds it. Gives nothing when there is no such file. The lock file of another machine that the user was
-    /// shown, and said was a crash's, is taken over only while it is still that one: any other is refused. So is a
-    /// lock file that a copy is making just now, which tells nobody yet.
+    /// Shares the hold that this process has on the file, or takes it, taking over a lock file that was left behind
+    /// (`leftBehind` is the one that the user was shown, and said was a crash's); throws HeldError when another copy of
+    /// the program holds it. Gives nothing when there is no such file.
     static std::shared_ptr<const Hold> take(const QString &path, const Holder *leftBehind = nullptr);
 
     /// Whether the system's locks on the file reach every other process, the engine's own among them. Where they do

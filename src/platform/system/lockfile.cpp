@@ -66,7 +66,7 @@ QString uniqueNameBeside(const QString &lockPath)
         + QString::number(QRandomGenerator::global()->generate(), 36);
 }
 
-/// Makes a new file with the content, on the disk before it returns; 0, or the system's error.
+/// Makes a new file with the content, on the disk before it returns; 0, or the system's error, and then no file.
 int writeNew(const QString &path, const QByteArray &content)
 {
     const int descriptor = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -83,11 +83,15 @@ int writeNew(const QString &path, const QByteArray &content)
         cause = errno;
     if (::close(descriptor) != 0 && cause == 0)
         cause = errno;
+    // A file that it made and could not write whole would be taken for another copy's.
+    if (cause != 0)
+        ::unlink(encoded(path).constData());
     return cause;
 }
 
-/// Gives a whole file another name, in one step that fails with EEXIST where that name is taken, and never replaces
-/// what is there; 0, or the system's error. The file keeps its first name only where the second is a hard link.
+/// Gives a whole file another name, in one step that fails where that name is taken (with EEXIST, or on some shares
+/// with another error), and never replaces what is there; 0, or the system's error. The file keeps its first name only
+/// where the second is a hard link.
 int placeUnder(const QString &source, const QString &target, const QByteArray &content)
 {
     const QByteArray from = encoded(source);
@@ -133,19 +137,20 @@ std::optional<Holder> holderIn(const QString &path, const QString &lockPath)
     } else if (errno == ENOENT) {
         // A share may still show for a while a lock file that another machine has removed: it has gone.
         return std::nullopt;
+    } else {
+        holder.isReadable = false;
     }
-    // A share may refuse to read a file that another machine keeps open: who that is stays unknown.
+    // Whole only once its last line has its end: a file cut short anywhere, or one that cannot be read, tells nobody.
     const QList<QByteArray> lines = holder.content.split('\n');
-    // Only a line that its end follows was written whole.
-    if (lines.size() <= hostLine + 1) {
+    if (holder.content.count('\n') <= userLine) {
         holder.isBeingMade = holder.since.secsTo(nowBeside(lockPath)) < makingTime.count();
         return holder;
     }
     holder.host = QString::fromUtf8(lines.value(hostLine));
     holder.user = QString::fromUtf8(lines.value(userLine));
     // Cloned machines share their name, and may share their identity too: both must agree.
-    holder.onThisMachine = lines.size() > machineLine + 1 && holder.host == QSysInfo::machineHostName()
-        && lines.value(machineLine) == QSysInfo::machineUniqueId();
+    holder.onThisMachine =
+        holder.host == QSysInfo::machineHostName() && lines.value(machineLine) == QSysInfo::machineUniqueId();
     return holder;
 }
 
@@ -184,15 +189,29 @@ LockFile::~LockFile()
 {
     if (m_content.isEmpty())
         return;
-    // Moved aside first: a lock file that another copy put under this name, after taking over this one's in error,
-    // goes back to it.
+    // Another desk may have taken this one's over, in error, and put its own under the name: that one stays where it
+    // is, and is never moved, so that the name is never free while that desk is at work.
+    if (const std::optional<Holder> found = holder(); !found || found->content != m_content)
+        return;
     const QString aside = uniqueNameBeside(m_path);
     if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0)
         return;
-    const std::optional<Holder> moved = holderIn(aside, m_path);
-    if (moved && moved->content != m_content)
-        placeUnder(aside, m_path, moved->content);
-    ::unlink(encoded(aside).constData());
+    // Another's may have been put there between the reading and the moving.
+    if (const std::optional<Holder> moved = holderIn(aside, m_path); moved && moved->content != m_content)
+        putBack(aside, moved->content);
+    else
+        ::unlink(encoded(aside).constData());
+}
+
+void LockFile::putBack(const QString &aside, const QByteArray &content) const
+{
+    if (placeUnder(aside, m_path, content) == 0) {
+        ::unlink(encoded(aside).constData());
+        return;
+    }
+    // Where yet another lock file is under the name now, that newer one holds the file, and is the one that others are
+    // told of; where the share refuses, the name stays free. Either way the moved one is left under the name that it
+    // was moved to: it is not this copy's to remove, as its copy may still be at work.
 }
 
 std::optional<Holder> LockFile::holder() const
@@ -228,38 +247,37 @@ bool LockFile::take()
         return true;
     const QByteArray content = contentOfThisProcess();
     const QString whole = uniqueNameBeside(m_path);
-    if (const int cause = writeNew(whole, content); cause != 0) {
-        ::unlink(encoded(whole).constData());
+    if (const int cause = writeNew(whole, content); cause != 0)
         failOn("creare", m_path, cause);
-    }
     const int cause = placeUnder(whole, m_path, content);
     ::unlink(encoded(whole).constData());
-    if (cause == EEXIST)
-        return false;
-    if (cause != 0)
+    if (cause == 0) {
+        m_content = content;
+        return true;
+    }
+    // Some shares say that the name is taken in other words (sshfs says EPERM): whatever they say, a lock file that is
+    // there now is another copy's, which came first.
+    if (cause != EEXIST && !holder())
         failOn("creare", m_path, cause);
-    m_content = content;
-    return true;
+    return false;
 }
 
-bool LockFile::takeOver(const Holder &leftBehind)
+void LockFile::takeOver(const Holder &leftBehind)
 {
     // In one step, so that of two copies that take it over at once only one has it.
     const QString aside = uniqueNameBeside(m_path);
     if (::rename(encoded(m_path).constData(), encoded(aside).constData()) != 0) {
         if (errno == ENOENT)
-            return true;
+            return;
         failOn("eliminare", m_path, errno);
     }
     const std::optional<Holder> moved = holderIn(aside, m_path);
     if (moved && moved->isSameAs(leftBehind)) {
         ::unlink(encoded(aside).constData());
-        return true;
+        return;
     }
-    // Another copy made it meanwhile, and holds the file: its lock file goes back, unless yet another took the name.
-    placeUnder(aside, m_path, moved ? moved->content : QByteArray());
-    ::unlink(encoded(aside).constData());
-    return false;
+    // Another copy made it meanwhile, and holds the file: its lock file goes back, never over a newer one.
+    putBack(aside, moved ? moved->content : QByteArray());
 }
 
 } // namespace velmora

@@ -20,6 +20,8 @@ struct Holder
     /// Of a lock file that tells no machine: it is so young that a copy is making it now, rather than one that was cut
     /// short by a crash.
     bool isBeingMade = false;
+    /// False where the lock file is there but could not be read.
+    bool isReadable = true;
 
     /// Where and since when, as the program says it: "sul computer ufficio-2 dal 03/01/2027 alle 09:15 (utente
     /// mario)".
@@ -34,7 +36,8 @@ struct Holder
 ///
 /// It exists only whole: it is written under a name of this process's own and then linked to its name, which fails
 /// when another has it. One that is left behind is moved aside before it is removed, so that of two copies that take
-/// it over at once only one removes it, and a lock file that another copy made meanwhile is put back.
+/// it over at once only one removes it, and a lock file that another copy made meanwhile is put back. A copy that
+/// lets go moves aside only its own.
 class LockFile
 {
 public:
@@ -55,12 +58,14 @@ public:
     /// holds nothing, as nothing can be written there; where the folder can be written to but the lock file cannot be
     /// made, it throws with the system's reason.
     bool take();
-    /// Removes the lock file that was read as `leftBehind`, if it is still that one; true then, or when there was none
-    /// any more. False when another has been made meanwhile, which is left in its place. Throws when the system
-    /// refuses to remove it.
-    bool takeOver(const Holder &leftBehind);
+    /// Removes the lock file that was read as `leftBehind`, if it is still that one. Another that has been made
+    /// meanwhile is left in its place. Throws when the system refuses to remove it.
+    void takeOver(const Holder &leftBehind);
 
 private:
+    /// Puts back under its name the lock file that was moved to `aside`, never over another.
+    void putBack(const QString &aside, const QByteArray &content) const;
+
     QString m_path;
     /// What this process wrote, while it holds the lock file.
     QByteArray m_content;
