@@ -30,21 +30,29 @@ protected:
         settle();
     }
 
-    /// Tab once round the page on show, then Shift+Tab back a step: each key is heard once, as what takes the keys.
+    /// Tab round the page on show until the keys are back where the first press put them, on the same control and the
+    /// same cell, then Shift+Tab back a step: each key is heard once, as what takes the keys.
     void tabRound(FocusEvents &events)
     {
         events.take();
-        const QWidget *first = nullptr;
-        const QWidget *keys = nullptr;
-        for (int stop = 0; stop < 150 && (!first || keys != first); ++stop) {
+        const auto where = [] {
+            QWidget *keys = QApplication::focusWidget();
+            const auto *view = qobject_cast<const QAbstractItemView *>(keys);
+            return std::pair(keys, view ? QPersistentModelIndex(view->currentIndex()) : QPersistentModelIndex());
+        };
+        press(Qt::Key_Tab);
+        events.expectOneForTheFocus();
+        const auto first = where();
+        constexpr int most = 200;
+        int presses = 1;
+        do {
             press(Qt::Key_Tab);
+            ++presses;
             events.expectOneForTheFocus();
             // A grid is left from its last cell; a cell of its own is no stop of the page.
-            keys = QApplication::focusWidget();
-            ASSERT_TRUE(mainWindow().workspace().current()->isAncestorOf(keys)) << "Tab left the window";
-            first = first ? first : keys;
-        }
-        ASSERT_EQ(keys, first) << "Tab did not come round";
+            ASSERT_TRUE(mainWindow().workspace().current()->isAncestorOf(where().first)) << "Tab left the window";
+        } while (where() != first && presses < most);
+        ASSERT_TRUE(where() == first) << "Tab did not come round in " << most << " presses";
         press(Qt::Key_Backtab);
         events.expectOneForTheFocus();
     }
@@ -61,14 +69,15 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
     const struct
     {
         const char *window;
+        int pages; // walked, each by Tab round it
         std::function<void()> open;
         bool afresh = false;
     } windows[] = {
-        {"Sezione1Form", [this] { menu("Sezione1"); }},
-        {"Sezione2Form", [this] { menu("Sezione2"); }},
-        {"Sezione3Form", [this] { menu("Sezione3"); }},
-        {"Sezione4Form", [this] { menu("Sezione4"); }, true},
-        {"Sezione4Form",
+        {"Sezione1Form", 1, [this] { menu("Sezione1"); }},
+        {"Sezione2Form", 5, [this] { menu("Sezione2"); }},
+        {"Sezione3Form", 17, [this] { menu("Sezione3"); }},
+        {"Sezione4Form", 1, [this] { menu("Sezione4"); }, true},
+        {"Sezione4Form", 10,
             [this, &events] {
                 find<QWidget>("List1(2)")->setFocus(Qt::TabFocusReason);
                 events.take();
@@ -76,7 +85,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
                 SCOPED_TRACE("a cost sheet");
                 events.expectOneForTheFocus();
             }},
-        {"Sezione4Form",
+        {"Sezione4Form", 1,
             [this, &events] {
                 // Heard as the print page comes, and again once the printout is built, where the keys then stay.
                 menu("Stampa");
@@ -84,7 +93,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
                 ASSERT_EQ(heard.size(), 2) << qPrintable(heard.join(" / "));
                 EXPECT_TRUE(heard.back().startsWith("[Button] Avvia Stampa")) << qPrintable(heard.back());
             }},
-        {"Preview",
+        {"Preview", 1,
             [this, &events] {
                 // The dialog is heard as it comes; the window, once it has gone.
                 expectDialog("QPageSetupDialog", [&events](QDialog &dialog) {
@@ -111,9 +120,11 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
             SCOPED_TRACE(testing::Message() << "opening " << window.window);
             events.expectOneForTheFocus();
         }
-        for (int page = 0;; ++page) {
+        int page = 0;
+        for (;;) {
             SCOPED_TRACE(testing::Message() << window.window << " page " << page);
             tabRound(events);
+            ++page;
             QWidget *onward = arrow("Avanti");
             if (!onward || (window.window == QString("Sezione4Form") && isShown("List1(2)")))
                 break;
@@ -125,6 +136,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
             if (currentWindow() != window.window)
                 break;
         }
+        EXPECT_EQ(page, window.pages) << window.window;
     }
     // Back from the preview to section 4, and on round the windows.
     for (int turn = 0; turn < 4; ++turn) {
