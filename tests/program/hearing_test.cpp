@@ -230,6 +230,9 @@ TEST_F(HeardAsTheUserMoves, AGridSpeaksTheCellWithTheCaret)
         press(grid->currentIndex().row() == 5 ? Qt::Key_Up : Qt::Key_Left);
         EXPECT_EQ(events.expectOneForTheFocus(), heard);
     }
+    // Typing into the cell gives the keys to its editor, heard by the cell's line and column.
+    type("7");
+    EXPECT_EQ(events.expectOneForTheFocus(), "[EditableText] Incentivi all'occupaz., Costo");
 }
 
 // A click onto a list or a grid is heard once, as the item or cell clicked; Qt told of the view itself first.
