@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMetaEnum>
 
@@ -383,28 +384,45 @@ TEST_F(HeardAsTheUserMoves, EachThingIsHeardAsWhatItIsByTheWholeCaptionOverIt)
 }
 
 // Each turn by the arrow that the space bar pressed names that arrow once, with the new page's heading; the page
-// itself, or the arrow on the page that went, is no longer heard.
+// itself, or the arrow on the page that went, is no longer heard, nor a header that every page of the window repeats.
 TEST_F(HeardAsTheUserMoves, APageTurnIsHeardWithTheNewPagesHeading)
 {
     openProject(1);
-    menu("Sezione3");
     FocusEvents events;
-    QStringList headings;
+    // Turns by the arrow, at most so many, while there is one and it leads to a page of the same window.
+    const auto turns = [&](const QString &way, int most) {
+        QStringList headings;
+        const QString window = currentWindow();
+        for (QWidget *onward = arrow(way); onward && headings.size() < most; onward = arrow(way)) {
+            onward->setFocus(Qt::TabFocusReason);
+            events.take();
+            press(Qt::Key_Space);
+            if (currentWindow() != window)
+                break;
+            const QString heard = events.expectOneForTheFocus();
+            EXPECT_TRUE(heard.startsWith("[Button] " + way + " — ")) << qPrintable(heard);
+            headings << heard.section(" — ", 1);
+        }
+        return headings;
+    };
     // The last page's arrow leads on to section 4.
-    for (QWidget *onward = arrow("Avanti"); currentWindow() == "Sezione3Form" && onward; onward = arrow("Avanti")) {
-        onward->setFocus(Qt::TabFocusReason);
-        events.take();
-        press(Qt::Key_Space);
-        if (currentWindow() != "Sezione3Form")
-            break;
-        const QString heard = events.expectOneForTheFocus();
-        EXPECT_TRUE(heard.startsWith("[Button] Avanti — ")) << qPrintable(heard);
-        headings << heard.section(" — ", 1);
-    }
+    menu("Sezione3");
+    QStringList headings = turns("Avanti", 100);
+    ASSERT_EQ(currentWindow(), "Sezione4Form");
     ASSERT_GE(headings.size(), 10);
     EXPECT_THAT(headings, testing::Contains("3.5 Analisi del Contesto."));
     EXPECT_THAT(headings, testing::Contains("3.42 Ricercatori"));
     EXPECT_THAT(headings, testing::Not(testing::Contains("Avanti")));
+    // A cost sheet, on and back to its first page, under the kind of the action that heads every page.
+    doubleClick("List1(2)", 0);
+    settle();
+    const QString kind = find<QLabel>("Label2(0)")->text();
+    ASSERT_FALSE(kind.isEmpty());
+    headings = turns("Avanti", 3);
+    headings += turns("Indietro", 3);
+    ASSERT_EQ(headings.size(), 6) << qPrintable(headings.join(" / "));
+    EXPECT_EQ(headings.back(), "A - Spese per i Destinatari dell'azione");
+    EXPECT_THAT(headings, testing::Not(testing::Contains(kind)));
 }
 
 } // namespace
