@@ -423,6 +423,14 @@ TEST_F(HeardAsTheUserMoves, APageTurnIsHeardWithTheNewPagesHeading)
     ASSERT_EQ(headings.size(), 6) << qPrintable(headings.join(" / "));
     EXPECT_EQ(headings.back(), "A - Spese per i Destinatari dell'azione");
     EXPECT_THAT(headings, testing::Not(testing::Contains(kind)));
+    // The heading goes with the turn: the arrow reached again by the keys is heard without it.
+    ASSERT_EQ(focusedControl(), "Command1(1)");
+    press(Qt::Key_Tab);
+    events.take();
+    press(Qt::Key_Backtab);
+    const QString again = events.expectOneForTheFocus();
+    EXPECT_TRUE(again.startsWith("[Button] Indietro")) << qPrintable(again);
+    EXPECT_FALSE(again.contains(headings.back())) << qPrintable(again);
 }
 
 } // namespace

@@ -74,13 +74,22 @@ QString headingIn(QLayout *layout)
 }
 
 /// A page turn is heard with the control that then has the keys: the new page's heading, then what the control says.
+/// The heading goes with the turn: once the keys are elsewhere, the control says again only what it said before.
 void tellHeading(QWidget *control, const QString &heading)
 {
-    if (heading.isEmpty() || control->accessibleDescription().startsWith(heading))
+    const QString before = control->accessibleDescription();
+    if (heading.isEmpty() || before.startsWith(heading))
         return;
-    const QString own = control->toolTip();
+    const QString own = before.isEmpty() ? control->toolTip() : before;
     control->setAccessibleDescription(
         own.isEmpty() || own == control->accessibleName() ? heading : heading + ". " + own);
+    auto *turn = new QObject(control);
+    QObject::connect(qApp, &QApplication::focusChanged, turn, [control, before, turn](QWidget *, QWidget *now) {
+        if (now == control)
+            return;
+        control->setAccessibleDescription(before);
+        turn->deleteLater();
+    });
 }
 
 } // namespace
