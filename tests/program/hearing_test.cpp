@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMetaEnum>
 
@@ -30,21 +31,29 @@ protected:
         settle();
     }
 
-    /// Tab once round the page on show, then Shift+Tab back a step: each key is heard once, as what takes the keys.
+    /// Tab round the page on show until the keys are back where the first press put them, on the same control and the
+    /// same cell, then Shift+Tab back a step: each key is heard once, as what takes the keys.
     void tabRound(FocusEvents &events)
     {
         events.take();
-        const QWidget *first = nullptr;
-        const QWidget *keys = nullptr;
-        for (int stop = 0; stop < 150 && (!first || keys != first); ++stop) {
+        const auto where = [] {
+            QWidget *keys = QApplication::focusWidget();
+            const auto *view = qobject_cast<const QAbstractItemView *>(keys);
+            return std::pair(keys, view ? QPersistentModelIndex(view->currentIndex()) : QPersistentModelIndex());
+        };
+        press(Qt::Key_Tab);
+        events.expectOneForTheFocus();
+        const auto first = where();
+        constexpr int most = 200;
+        int presses = 1;
+        do {
             press(Qt::Key_Tab);
+            ++presses;
             events.expectOneForTheFocus();
             // A grid is left from its last cell; a cell of its own is no stop of the page.
-            keys = QApplication::focusWidget();
-            ASSERT_TRUE(mainWindow().workspace().current()->isAncestorOf(keys)) << "Tab left the window";
-            first = first ? first : keys;
-        }
-        ASSERT_EQ(keys, first) << "Tab did not come round";
+            ASSERT_TRUE(mainWindow().workspace().current()->isAncestorOf(where().first)) << "Tab left the window";
+        } while (where() != first && presses < most);
+        ASSERT_TRUE(where() == first) << "Tab did not come round in " << most << " presses";
         press(Qt::Key_Backtab);
         events.expectOneForTheFocus();
     }
@@ -61,14 +70,15 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
     const struct
     {
         const char *window;
+        int pages; // walked, each by Tab round it
         std::function<void()> open;
         bool afresh = false;
     } windows[] = {
-        {"Sezione1Form", [this] { menu("Sezione1"); }},
-        {"Sezione2Form", [this] { menu("Sezione2"); }},
-        {"Sezione3Form", [this] { menu("Sezione3"); }},
-        {"Sezione4Form", [this] { menu("Sezione4"); }, true},
-        {"Sezione4Form",
+        {"Sezione1Form", 1, [this] { menu("Sezione1"); }},
+        {"Sezione2Form", 5, [this] { menu("Sezione2"); }},
+        {"Sezione3Form", 17, [this] { menu("Sezione3"); }},
+        {"Sezione4Form", 1, [this] { menu("Sezione4"); }, true},
+        {"Sezione4Form", 10,
             [this, &events] {
                 find<QWidget>("List1(2)")->setFocus(Qt::TabFocusReason);
                 events.take();
@@ -76,7 +86,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
                 SCOPED_TRACE("a cost sheet");
                 events.expectOneForTheFocus();
             }},
-        {"Sezione4Form",
+        {"Sezione4Form", 1,
             [this, &events] {
                 // Heard as the print page comes, and again once the printout is built, where the keys then stay.
                 menu("Stampa");
@@ -84,7 +94,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
                 ASSERT_EQ(heard.size(), 2) << qPrintable(heard.join(" / "));
                 EXPECT_TRUE(heard.back().startsWith("[Button] Avvia Stampa")) << qPrintable(heard.back());
             }},
-        {"Preview",
+        {"Preview", 1,
             [this, &events] {
                 // The dialog is heard as it comes; the window, once it has gone.
                 expectDialog("QPageSetupDialog", [&events](QDialog &dialog) {
@@ -111,9 +121,11 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
             SCOPED_TRACE(testing::Message() << "opening " << window.window);
             events.expectOneForTheFocus();
         }
-        for (int page = 0;; ++page) {
+        int page = 0;
+        for (;;) {
             SCOPED_TRACE(testing::Message() << window.window << " page " << page);
             tabRound(events);
+            ++page;
             QWidget *onward = arrow("Avanti");
             if (!onward || (window.window == QString("Sezione4Form") && isShown("List1(2)")))
                 break;
@@ -125,6 +137,7 @@ TEST_F(HeardAsTheUserMoves, EachKeyIsHeardOnceAsWhatTakesTheKeys)
             if (currentWindow() != window.window)
                 break;
         }
+        EXPECT_EQ(page, window.pages) << window.window;
     }
     // Back from the preview to section 4, and on round the windows.
     for (int turn = 0; turn < 4; ++turn) {
@@ -218,6 +231,9 @@ TEST_F(HeardAsTheUserMoves, AGridSpeaksTheCellWithTheCaret)
         press(grid->currentIndex().row() == 5 ? Qt::Key_Up : Qt::Key_Left);
         EXPECT_EQ(events.expectOneForTheFocus(), heard);
     }
+    // Typing into the cell gives the keys to its editor, heard by the cell's line and column.
+    type("7");
+    EXPECT_EQ(events.expectOneForTheFocus(), "[EditableText] Incentivi all'occupaz., Costo");
 }
 
 // A click onto a list or a grid is heard once, as the item or cell clicked; Qt told of the view itself first.
@@ -368,28 +384,53 @@ TEST_F(HeardAsTheUserMoves, EachThingIsHeardAsWhatItIsByTheWholeCaptionOverIt)
 }
 
 // Each turn by the arrow that the space bar pressed names that arrow once, with the new page's heading; the page
-// itself, or the arrow on the page that went, is no longer heard.
+// itself, or the arrow on the page that went, is no longer heard, nor a header that every page of the window repeats.
 TEST_F(HeardAsTheUserMoves, APageTurnIsHeardWithTheNewPagesHeading)
 {
     openProject(1);
-    menu("Sezione3");
     FocusEvents events;
-    QStringList headings;
+    // Turns by the arrow, at most so many, while there is one and it leads to a page of the same window.
+    const auto turns = [&](const QString &way, int most) {
+        QStringList headings;
+        const QString window = currentWindow();
+        for (QWidget *onward = arrow(way); onward && headings.size() < most; onward = arrow(way)) {
+            onward->setFocus(Qt::TabFocusReason);
+            events.take();
+            press(Qt::Key_Space);
+            if (currentWindow() != window)
+                break;
+            const QString heard = events.expectOneForTheFocus();
+            EXPECT_TRUE(heard.startsWith("[Button] " + way + " — ")) << qPrintable(heard);
+            headings << heard.section(" — ", 1);
+        }
+        return headings;
+    };
     // The last page's arrow leads on to section 4.
-    for (QWidget *onward = arrow("Avanti"); currentWindow() == "Sezione3Form" && onward; onward = arrow("Avanti")) {
-        onward->setFocus(Qt::TabFocusReason);
-        events.take();
-        press(Qt::Key_Space);
-        if (currentWindow() != "Sezione3Form")
-            break;
-        const QString heard = events.expectOneForTheFocus();
-        EXPECT_TRUE(heard.startsWith("[Button] Avanti — ")) << qPrintable(heard);
-        headings << heard.section(" — ", 1);
-    }
+    menu("Sezione3");
+    QStringList headings = turns("Avanti", 100);
+    ASSERT_EQ(currentWindow(), "Sezione4Form");
     ASSERT_GE(headings.size(), 10);
     EXPECT_THAT(headings, testing::Contains("3.5 Analisi del Contesto."));
     EXPECT_THAT(headings, testing::Contains("3.42 Ricercatori"));
     EXPECT_THAT(headings, testing::Not(testing::Contains("Avanti")));
+    // A cost sheet, on and back to its first page, under the kind of the action that heads every page.
+    doubleClick("List1(2)", 0);
+    settle();
+    const QString kind = find<QLabel>("Label2(0)")->text();
+    ASSERT_FALSE(kind.isEmpty());
+    headings = turns("Avanti", 3);
+    headings += turns("Indietro", 3);
+    ASSERT_EQ(headings.size(), 6) << qPrintable(headings.join(" / "));
+    EXPECT_EQ(headings.back(), "A - Spese per i Destinatari dell'azione");
+    EXPECT_THAT(headings, testing::Not(testing::Contains(kind)));
+    // The heading goes with the turn: the arrow reached again by the keys is heard without it.
+    ASSERT_EQ(focusedControl(), "Command1(1)");
+    press(Qt::Key_Tab);
+    events.take();
+    press(Qt::Key_Backtab);
+    const QString again = events.expectOneForTheFocus();
+    EXPECT_TRUE(again.startsWith("[Button] Indietro")) << qPrintable(again);
+    EXPECT_FALSE(again.contains(headings.back())) << qPrintable(again);
 }
 
 } // namespace

@@ -15,6 +15,18 @@ namespace velmora::accessible {
 
 namespace {
 
+/// A grid of fixed lines heads each with a text that takes no typing, in its first column, before cells that do. In a
+/// grid of figures that are only read, the first column is a figure like the others.
+QString lineLabel(const QAbstractItemView *view, int row)
+{
+    const QAbstractItemModel *cells = view->model();
+    const QModelIndex head = cells->index(row, 0, view->rootIndex());
+    bool typed = false;
+    for (int column = 1; column < cells->columnCount(view->rootIndex()) && !typed; ++column)
+        typed = head.siblingAtColumn(column).flags().testFlag(Qt::ItemIsEditable);
+    return typed && !head.flags().testFlag(Qt::ItemIsEditable) ? head.data().toString() : QString();
+}
+
 /// The head of a grid's column.
 class ColumnHead : public Element
 {
@@ -67,13 +79,8 @@ public:
         if (kind != QAccessible::Name)
             return {};
         QStringList parts;
-        if (const auto *table = dynamic_cast<const QAccessibleTableInterface *>(parent());
-            table && m_role == QAccessible::Cell) {
-            // A line's own label is read as it is.
-            const QString line = table->rowDescription(m_index.row());
-            if (m_index.column() > 0 || line.isEmpty())
-                parts << (m_index.column() > 0 ? line : QString()) << table->columnDescription(m_index.column());
-        }
+        if (m_role == QAccessible::Cell)
+            parts << cellHeading(view(), m_index);
         // An amount of nothing may show as its decimal sign alone, which is no value to be read.
         static const QRegularExpression something(R"([\w])");
         if (const QString value = m_index.data().toString(); value.contains(something))
@@ -194,17 +201,7 @@ public:
     {
         return view()->model()->headerData(column, Qt::Horizontal).toString();
     }
-    /// A grid of fixed lines heads each with a text that takes no typing, in its first column, before cells that do. In
-    /// a grid of figures that are only read, the first column is a figure like the others.
-    QString rowDescription(int row) const override
-    {
-        const QAbstractItemModel *cells = view()->model();
-        const QModelIndex head = cells->index(row, 0, view()->rootIndex());
-        bool typed = false;
-        for (int column = 1; column < cells->columnCount(view()->rootIndex()) && !typed; ++column)
-            typed = head.siblingAtColumn(column).flags().testFlag(Qt::ItemIsEditable);
-        return typed && !head.flags().testFlag(Qt::ItemIsEditable) ? head.data().toString() : QString();
-    }
+    QString rowDescription(int row) const override { return lineLabel(view(), row); }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
     int columnCount() const override { return view()->model()->columnCount(view()->rootIndex()); }
@@ -265,6 +262,17 @@ QList<QAccessibleInterface *> Cell::rowHeaderCells() const
 }
 
 } // namespace
+
+QString cellHeading(const QAbstractItemView *view, const QModelIndex &index)
+{
+    // A line's own label is read as it is.
+    const QString line = lineLabel(view, index.row());
+    if (index.column() == 0 && !line.isEmpty())
+        return {};
+    QStringList parts = {line, view->model()->headerData(index.column(), Qt::Horizontal).toString()};
+    parts.removeAll(QString());
+    return spoken(parts.join(", "));
+}
 
 QAccessibleInterface *describeItemView(QObject *object)
 {

@@ -1,5 +1,6 @@
 #include "platform/controls/griddelegate.h"
 
+#include "platform/controls/accessibleviews.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/gridmodel.h"
 #include "platform/controls/keyboard.h"
@@ -115,17 +116,20 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     QStyledItemDelegate::paint(painter, cell, index);
 }
 
-QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const GridColumn &column = m_model->columns()[index.column()];
+    const auto *view = static_cast<const QAbstractItemView *>(option.widget);
     if (column.choices.isEmpty()) {
         auto *box = new TextEditor;
         box->setParent(parent);
         box->setFrame(false);
         box->setAlignment(column.alignment | Qt::AlignVCenter);
+        box->setAccessibleName(accessible::cellHeading(view, index));
         return box;
     }
     auto *list = new ChoiceEditor(parent);
+    list->setAccessibleName(accessible::cellHeading(view, index));
     list->addItems(column.choices);
     list->setMaxVisibleItems(list->count());
     list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0));

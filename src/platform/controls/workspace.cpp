@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
 
@@ -304,23 +305,25 @@ void Workspace::bringToFront(ChildWindow *window, bool keys)
     // A frame that comes forward active passes the keys itself, from the old window's control through the first ones
     // that it meets, hidden ones too: each of them would be heard. A frame that counts as disabled is never activated;
     // the attribute alone, unlike setEnabled(), leaves its controls as they are and tells nobody.
-    const bool holding = window->isAncestorOf(QApplication::focusWidget());
-    if (!holding)
-        frame->setAttribute(Qt::WA_Disabled, true);
-    if (!m_recent.removeOne(window)) {
-        frame->setGeometry({QPoint(), viewport()->size() * 0.9});
-        frame->showMaximized();
+    {
+        // Cleared however this ends: a frame left disabled would never be activated again.
+        const auto held = qScopeGuard([frame] { frame->setAttribute(Qt::WA_Disabled, false); });
+        if (!window->isAncestorOf(QApplication::focusWidget()))
+            frame->setAttribute(Qt::WA_Disabled, true);
+        if (!m_recent.removeOne(window)) {
+            frame->setGeometry({QPoint(), viewport()->size() * 0.9});
+            frame->showMaximized();
+        }
+        m_recent << window;
+        m_current = window;
+        // Nothing may stay over it: the keys go to the current window.
+        for (QMdiSubWindow *other : subWindowList()) {
+            if (other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                other->setWindowFlags(other->windowFlags() & ~Qt::WindowStaysOnTopHint);
+        }
+        setActiveSubWindow(frame);
+        frame->raise();
     }
-    m_recent << window;
-    m_current = window;
-    // Nothing may stay over it: the keys go to the current window.
-    for (QMdiSubWindow *other : subWindowList()) {
-        if (other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            other->setWindowFlags(other->windowFlags() & ~Qt::WindowStaysOnTopHint);
-    }
-    setActiveSubWindow(frame);
-    frame->raise();
-    frame->setAttribute(Qt::WA_Disabled, false);
     if (keys) {
         giveKeys(window);
         // A disabled frame could not be activated.

@@ -20,6 +20,7 @@ namespace velmora::form {
 namespace {
 
 constexpr int margin = 8;
+constexpr const char *everyPage = "headsEveryPage";
 
 QIcon arrowIcon(int direction, const QColor &color)
 {
@@ -47,7 +48,8 @@ QWidget *arrowOf(const QWidget *page, const QString &meaning)
     return nullptr;
 }
 
-/// What a page says first, in reading order: its heading, the caption at its top or the title of its first frame.
+/// What a page says first, in reading order: its heading, the caption at its top or the title of its first frame; not a
+/// header of every page.
 QString headingIn(QLayout *layout)
 {
     for (int index = 0; layout && index < layout->count(); ++index) {
@@ -56,7 +58,7 @@ QString headingIn(QLayout *layout)
         if (const QWidget *widget = item->widget(); widget && heading.isEmpty() && !widget->isHidden()) {
             const auto *caption = qobject_cast<const QLabel *>(widget);
             const auto *frame = qobject_cast<const QGroupBox *>(widget);
-            if (caption && !caption->buddy())
+            if (caption && !caption->buddy() && !caption->property(everyPage).toBool())
                 heading = caption->text();
             else if (frame && !frame->title().trimmed().isEmpty())
                 heading = frame->title();
@@ -72,16 +74,30 @@ QString headingIn(QLayout *layout)
 }
 
 /// A page turn is heard with the control that then has the keys: the new page's heading, then what the control says.
+/// The heading goes with the turn: once the keys are elsewhere, the control says again only what it said before.
 void tellHeading(QWidget *control, const QString &heading)
 {
-    if (heading.isEmpty() || control->accessibleDescription().startsWith(heading))
+    const QString before = control->accessibleDescription();
+    if (heading.isEmpty() || before.startsWith(heading))
         return;
-    const QString own = control->toolTip();
+    const QString own = before.isEmpty() ? control->toolTip() : before;
     control->setAccessibleDescription(
         own.isEmpty() || own == control->accessibleName() ? heading : heading + ". " + own);
+    auto *turn = new QObject(control);
+    QObject::connect(qApp, &QApplication::focusChanged, turn, [control, before, turn](QWidget *, QWidget *now) {
+        if (now == control)
+            return;
+        control->setAccessibleDescription(before);
+        turn->deleteLater();
+    });
 }
 
 } // namespace
+
+void headsEveryPage(QWidget *caption)
+{
+    caption->setProperty(everyPage, true);
+}
 
 Pages::Pages(Names names)
     : m_names(std::move(names))

@@ -42,4 +42,8 @@ private:
     QWidget *m_shown = nullptr;
 };
 
+/// Marks a caption that heads each page of a window alike, such as what the whole window is about: a page is heard as
+/// it comes by its own heading, and not by this.
+void headsEveryPage(QWidget *caption);
+
 } // namespace velmora::form

@@ -5,6 +5,7 @@
 #include "platform/system/error.h"
 #include "sections/form/fieldmap.h"
 #include "sections/form/layout.h"
+#include "sections/form/pages.h"
 #include "sections/section4/grigliacosti.h"
 
 namespace velmora {
@@ -23,6 +24,8 @@ Item VistaScheda::Intestazione(const QString &nome)
     striscia->setColor(viola);
     striscia->setEmphasis(QFont::Bold);
     striscia->setWordWrap(true);
+    // The kind of the action, over each of its pages.
+    headsEveryPage(striscia);
     m_intestazioni.push_back(striscia);
     return Item(striscia).wide();
 }

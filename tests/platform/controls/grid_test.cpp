@@ -1,5 +1,6 @@
 #include "platform/controls/grid.h"
 
+#include "support/hearing.h"
 #include "support/velmoratest.h"
 
 #include <QAccessible>
@@ -195,6 +196,33 @@ TEST_F(GridEditing, TellsAScreenReaderWhichCellsTakeTypingAndWhereTheKeysAre)
     after->setFocus();
     EXPECT_FALSE(state(current.y(), current.x()).focused);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(grid)->state().focused);
+}
+
+// A cell that the user types into, or opens by F2 or Enter, is heard once as its editor takes the keys, by the head of
+// its line and its column: the cell's own name without the value, which the editor then says itself.
+TEST_F(GridEditing, ACellBeingEditedIsHeardByItsLineAndColumn)
+{
+    FocusEvents events;
+    const struct
+    {
+        int column;
+        std::function<void()> open;
+        QString heard;
+    } cells[] = {
+        {1, [this] { type("x"); }, "[EditableText] first, Text"},
+        {1, [this] { press(Qt::Key_F2); }, "[EditableText] first, Text"},
+        {2, [this] { type("a"); }, "[ComboBox] first, Choice"},
+        {2, [this] { press(Qt::Key_F2); }, "[ComboBox] first, Choice"},
+    };
+    for (const auto &cell : cells) {
+        SCOPED_TRACE(qPrintable(cell.heard));
+        grid->setCurrentIndex(grid->model()->index(0, cell.column));
+        events.take();
+        cell.open();
+        ASSERT_NE(QApplication::focusWidget(), grid) << "no editor";
+        EXPECT_EQ(events.expectOneForTheFocus(), cell.heard);
+        press(Qt::Key_Escape);
+    }
 }
 
 // Shift+Tab comes back to what was entered, past the blank rows offered below it; into a blank grid at its top.
