@@ -49,16 +49,18 @@ QString ImportoPiuLungoSenzaPunti()
 
 namespace {
 
+QString Troppo(Cifra cifra)
+{
+    return cifra == Cifra::Importo ? "L'importo" : "Il numero";
+}
+
 // Whatever it counts, a figure is bounded as an amount is: any larger, it could not be counted to the cent.
-double Digitato(const QString &testo, const QString &cosa, const QString &troppo, const QString &esempio)
+double Digitato(const QString &testo, const QString &cosa, Cifra cifra, const QString &esempio)
 {
     if (testo.trimmed().isEmpty())
         return 0;
-    if (const std::optional<double> numero = regional::parseNumber(testo)) {
-        if (!(std::abs(*numero) <= CifraMassima))
-            throw Error(troppo + " è troppo grande: al massimo " + TestoImporto(CifraMassima) + '.');
-        return *numero;
-    }
+    if (const std::optional<double> numero = regional::parseNumber(testo))
+        return EntroIlMassimo(*numero, cifra);
     constexpr qsizetype mostrati = 30;
     const qsizetype tenuti = mostrati - (testo.size() > mostrati && testo[mostrati - 1].isHighSurrogate() ? 1 : 0);
     const QString citato = testo.size() > mostrati ? testo.left(tenuti) + "…" : testo;
@@ -67,15 +69,21 @@ double Digitato(const QString &testo, const QString &cosa, const QString &troppo
 
 } // namespace
 
+double EntroIlMassimo(double valore, Cifra cifra)
+{
+    if (!(std::abs(valore) <= CifraMassima))
+        throw Error(Troppo(cifra) + " è troppo grande: al massimo " + TestoImporto(CifraMassima) + '.');
+    return valore;
+}
+
 double NumeroDigitato(const QString &testo, Cifra cifra)
 {
-    return Digitato(
-        testo, "un numero", cifra == Cifra::Importo ? "L'importo" : "Il numero", regional::plainNumber(1234.5));
+    return Digitato(testo, "un numero", cifra, regional::plainNumber(1234.5));
 }
 
 double ImportoDigitato(const QString &testo)
 {
-    return Digitato(testo, "un importo", "L'importo", TestoImporto(1234.5));
+    return Digitato(testo, "un importo", Cifra::Importo, TestoImporto(1234.5));
 }
 
 double SommaColonna(const QList<QStringList> &righe, int colonna)

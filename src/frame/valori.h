@@ -37,6 +37,9 @@ enum class Cifra { Numero, Importo };
 double NumeroDigitato(const QString &testo, Cifra cifra = Cifra::Numero);
 /// The same for an amount.
 double ImportoDigitato(const QString &testo);
+/// The value, when it is within CifraMassima; throws, naming what it counts, when it is not. A figure is bounded as it
+/// counts, once rounded to what its column keeps: a number of people typed as 999999999999,99 counts 1e12.
+double EntroIlMassimo(double valore, Cifra cifra);
 
 /// The sum of one column of a grid's rows; a cell that is not a number counts 0.
 double SommaColonna(const QList<QStringList> &righe, int colonna);
