@@ -4,6 +4,7 @@
 #include "platform/system/error.h"
 
 #include <cmath>
+#include <variant>
 
 namespace velmora {
 
@@ -84,6 +85,46 @@ double NumeroDigitato(const QString &testo, Cifra cifra)
 double ImportoDigitato(const QString &testo)
 {
     return Digitato(testo, "un importo", Cifra::Importo, TestoImporto(1234.5));
+}
+
+void RegistraRighe(Database &archivio, const QString &tabella, const Fields &appartenenza,
+    const QList<QStringList> &righe, const std::function<QStringList(const Record &)> &mostrata,
+    const std::function<std::optional<Fields>(const QStringList &)> &scritta)
+{
+    const Recordset registrate = archivio.select(tabella, appartenenza);
+    QList<QStringList> mostrate;
+    for (const Record &registrata : registrate)
+        mostrate << mostrata(registrata);
+
+    // Each line, as the stored row that it shows or as the fields that its text gives.
+    std::vector<std::variant<qsizetype, Fields>> scritte;
+    std::vector<bool> usate(registrate.size());
+    bool comeRegistrate = true;
+    for (const QStringList &riga : righe) {
+        qsizetype uguale = 0;
+        while (uguale < mostrate.size() && (usate[uguale] || mostrate[uguale] != riga))
+            ++uguale;
+        if (uguale < mostrate.size()) {
+            usate[uguale] = true;
+            comeRegistrate = comeRegistrate && uguale == qsizetype(scritte.size());
+            scritte.emplace_back(uguale);
+        } else if (std::optional<Fields> campi = scritta(riga)) {
+            comeRegistrate = false;
+            scritte.emplace_back(std::move(*campi));
+        }
+    }
+    if (comeRegistrate && scritte.size() == registrate.size())
+        return;
+
+    Transaction transazione(archivio);
+    archivio.remove(tabella, appartenenza);
+    for (const auto &riga : scritte) {
+        if (const auto *campi = std::get_if<Fields>(&riga))
+            archivio.insert(tabella, *campi);
+        else
+            archivio.insertCopy(registrate[std::get<qsizetype>(riga)]);
+    }
+    transazione.commit();
 }
 
 double SommaColonna(const QList<QStringList> &righe, int colonna)
