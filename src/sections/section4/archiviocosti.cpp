@@ -104,7 +104,7 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
     for (const auto &[campo, testo] : scheda.caselle) {
-        if (!Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
+        if (scheda.digitate.contains(campo) || !Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
             azione.set(campo, ValoreCasella(campo, testo));
     }
 
@@ -115,7 +115,8 @@ void RegistraCampi(Record &azione, const SchedaCosti &scheda)
                 const ColonnaCosti &colonna = griglia.colonne[c];
                 const QString &testo = scheda[griglia.griglia][r][c];
                 const Value &registrato = azione[campi[c]];
-                if (!Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
+                if (scheda.digitate.contains(campi[c])
+                    || !Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
                     azione.set(campi[c], ValoreRegistrato(griglia, colonna, testo));
             }
         }

@@ -386,7 +386,7 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     const QString stored = "SELECT quote(INAIL), quote(AssItinere), quote(DisoccupatiImporto), quote(SelezioneImporto),"
                            " (SELECT group_concat(quote(Importo) || quote(NAllievi) || quote(Totale), ' ')"
                            " FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
-    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 1234.567,"
+    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 234.567,"
         " DiscoccupatiN = 0, DisoccupatiOre = 0 WHERE IDSEZ3 = 7;"
         "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 'xyz', 3, 4, 24), (7, 1, 2, 'tre', 4, 24), (7, 0, 5, 0, 2, 0)");
     const QString before = row(stored);
@@ -414,6 +414,11 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     enterLine("VSFlexGrid2(0)", 2, "1\t1\t1");
     forward();
     EXPECT_THAT(rows(line), ElementsAre(lines.at(0), lines.at(1), "7|0|1.0|1.0|1.0|1.0"));
+
+    // Typed, even as the box showed it, it is stored as typed.
+    enter("Text1(6)", "234,57");
+    back();
+    EXPECT_EQ(row("SELECT quote(SelezioneImporto) FROM SpeseSez3 WHERE IDSEZ3 = 7"), "234.57");
 }
 
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)
