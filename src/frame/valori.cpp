@@ -4,6 +4,7 @@
 #include "platform/system/error.h"
 
 #include <cmath>
+#include <variant>
 
 namespace velmora {
 
@@ -49,16 +50,18 @@ QString ImportoPiuLungoSenzaPunti()
 
 namespace {
 
+QString Troppo(Cifra cifra)
+{
+    return cifra == Cifra::Importo ? "L'importo" : "Il numero";
+}
+
 // Whatever it counts, a figure is bounded as an amount is: any larger, it could not be counted to the cent.
-double Digitato(const QString &testo, const QString &cosa, const QString &troppo, const QString &esempio)
+double Digitato(const QString &testo, const QString &cosa, Cifra cifra, const QString &esempio)
 {
     if (testo.trimmed().isEmpty())
         return 0;
-    if (const std::optional<double> numero = regional::parseNumber(testo)) {
-        if (!(std::abs(*numero) <= CifraMassima))
-            throw Error(troppo + " è troppo grande: al massimo " + TestoImporto(CifraMassima) + '.');
-        return *numero;
-    }
+    if (const std::optional<double> numero = regional::parseNumber(testo))
+        return EntroIlMassimo(*numero, cifra);
     constexpr qsizetype mostrati = 30;
     const qsizetype tenuti = mostrati - (testo.size() > mostrati && testo[mostrati - 1].isHighSurrogate() ? 1 : 0);
     const QString citato = testo.size() > mostrati ? testo.left(tenuti) + "…" : testo;
@@ -67,15 +70,61 @@ double Digitato(const QString &testo, const QString &cosa, const QString &troppo
 
 } // namespace
 
+double EntroIlMassimo(double valore, Cifra cifra)
+{
+    if (!(std::abs(valore) <= CifraMassima))
+        throw Error(Troppo(cifra) + " è troppo grande: al massimo " + TestoImporto(CifraMassima) + '.');
+    return valore;
+}
+
 double NumeroDigitato(const QString &testo, Cifra cifra)
 {
-    return Digitato(
-        testo, "un numero", cifra == Cifra::Importo ? "L'importo" : "Il numero", regional::plainNumber(1234.5));
+    return Digitato(testo, "un numero", cifra, regional::plainNumber(1234.5));
 }
 
 double ImportoDigitato(const QString &testo)
 {
-    return Digitato(testo, "un importo", "L'importo", TestoImporto(1234.5));
+    return Digitato(testo, "un importo", Cifra::Importo, TestoImporto(1234.5));
+}
+
+void RegistraRighe(Database &archivio, const QString &tabella, const Fields &appartenenza,
+    const QList<QStringList> &righe, const std::function<QStringList(const Record &)> &mostrata,
+    const std::function<std::optional<Fields>(const QStringList &)> &scritta)
+{
+    const Recordset registrate = archivio.select(tabella, appartenenza);
+    QList<QStringList> mostrate;
+    for (const Record &registrata : registrate)
+        mostrate << mostrata(registrata);
+
+    // Each line, as the stored row that it shows or as the fields that its text gives.
+    std::vector<std::variant<qsizetype, Fields>> scritte;
+    std::vector<bool> usate(registrate.size());
+    bool comeRegistrate = true;
+    for (const QStringList &riga : righe) {
+        qsizetype uguale = 0;
+        while (uguale < mostrate.size() && (usate[uguale] || mostrate[uguale] != riga))
+            ++uguale;
+        if (uguale < mostrate.size()) {
+            usate[uguale] = true;
+            comeRegistrate = comeRegistrate && uguale == qsizetype(scritte.size());
+            scritte.emplace_back(uguale);
+        } else if (std::optional<Fields> campi = scritta(riga)) {
+            comeRegistrate = false;
+            scritte.emplace_back(std::move(*campi));
+        }
+    }
+    if (comeRegistrate && scritte.size() == registrate.size())
+        return;
+
+    Transaction transazione(archivio);
+    archivio.remove(tabella, appartenenza);
+    for (const auto &riga : scritte) {
+        if (const auto *campi = std::get_if<Fields>(&riga))
+            archivio.insert(tabella, *campi);
+        else
+            archivio.insertCopy(registrate[std::get<qsizetype>(riga)]);
+    }
+    transazione.commit();
 }
 
 double SommaColonna(const QList<QStringList> &righe, int colonna)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database/database.h"
 #include "platform/database/value.h"
 
 #include <QStringList>
@@ -37,6 +38,17 @@ enum class Cifra { Numero, Importo };
 double NumeroDigitato(const QString &testo, Cifra cifra = Cifra::Numero);
 /// The same for an amount.
 double ImportoDigitato(const QString &testo);
+/// The value, when it is within CifraMassima; throws, naming what it counts, when it is not. A figure is bounded as it
+/// counts, once rounded to what its column keeps: a number of people typed as 999999999999,99 counts 1e12.
+double EntroIlMassimo(double valore, Cifra cifra);
+
+/// Writes a list's lines over the rows of `tabella` that `appartenenza` selects, as `mostrata` shows a stored row and
+/// `scritta` stores a line (no fields: a line not to be stored). A line that shows what an unused stored row shows is
+/// written back as that row, every column as stored, whatever it holds; only the others are written from their text.
+/// Nothing is written when the lines are the stored rows, in their order.
+void RegistraRighe(Database &archivio, const QString &tabella, const Fields &appartenenza,
+    const QList<QStringList> &righe, const std::function<QStringList(const Record &)> &mostrata,
+    const std::function<std::optional<Fields>(const QStringList &)> &scritta);
 
 /// The sum of one column of a grid's rows; a cell that is not a number counts 0.
 double SommaColonna(const QList<QStringList> &righe, int colonna);

@@ -85,13 +85,15 @@ void RefusalTurn::release(QWidget *control)
 
 RefusalTurn::RefusalTurn(QWidget *control)
     : m_control(control)
-    , m_taken(holderOf(turnWindowOf(control)) != control && take(control))
-{}
+{
+    if (holderOf(turnWindowOf(control)) != control && take(control))
+        m_window = turnWindowOf(control);
+}
 
 RefusalTurn::~RefusalTurn()
 {
-    if (m_taken)
-        release(m_control);
+    if (m_window && holderOf(m_window) == m_control)
+        m_window->setProperty(turnProperty, QVariant());
 }
 
 EntryError::EntryError(QWidget *box, const QString &description)

@@ -2,6 +2,7 @@
 
 #include "platform/system/error.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -46,8 +47,9 @@ public:
     Q_DISABLE_COPY_MOVE(RefusalTurn)
 
 private:
-    QWidget *m_control;
-    bool m_taken;
+    QPointer<QWidget> m_control;
+    /// The window whose turn was taken, as it was then: the control may have left it, or be gone, by the release.
+    QPointer<QWidget> m_window;
 };
 
 /// The edge of an event, and the one place where failures are caught: shows the description in a message box and

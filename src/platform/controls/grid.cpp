@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -64,12 +65,12 @@ void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QSt
     QMetaObject::invokeMethod(
         this,
         [this] {
+            const auto release = qScopeGuard([this] { RefusalTurn::release(this); });
             if (const std::optional<Refusal> refusal = std::exchange(m_refusal, std::nullopt)) {
                 const QScopedValueRollback telling(m_telling, true);
                 prompts::warn(this, refusal->description);
                 reopen(*refusal);
             }
-            RefusalTurn::release(this);
         },
         Qt::QueuedConnection);
 }

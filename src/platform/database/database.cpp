@@ -187,6 +187,14 @@ qint64 Database::insert(const QString &table, const Fields &values)
     return save(record);
 }
 
+qint64 Database::insertCopy(const Record &record)
+{
+    Record copy = record;
+    copy.m_rowId.reset();
+    copy.m_assigned.assign(copy.m_assigned.size(), true);
+    return save(copy);
+}
+
 void Database::remove(const QString &table, const Fields &where)
 {
     const Selection selection(*design(table), where);

@@ -59,6 +59,8 @@ public:
     /// Appends or updates the row, and returns its counter where the table has one.
     qint64 save(Record &record);
     qint64 insert(const QString &table, const Fields &values);
+    /// Appends a copy of a row that select() read, every value as it was read, whatever its column's type.
+    qint64 insertCopy(const Record &record);
     void remove(const QString &table, const Fields &where);
 
     /// SQL written in the program, with a "?" for each parameter.

@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <memory>
+
 namespace velmora::form {
 
 EntryError entryError(QWidget *box, const QString &label, const QString &description)
@@ -26,23 +28,37 @@ template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
     const std::function<void(const QString &)> &check)
 {
+    // Whether the user typed into the box since it was loaded.
+    auto typed = std::make_shared<bool>(false);
     bind({
-        .load = [=](const Record &record) { box->setText(ConvertiColonna(record[column], shown).text()); },
+        .load =
+            [=](const Record &record) {
+                box->setText(ConvertiColonna(record[column], shown).text());
+                *typed = false;
+            },
         .save =
             [=](Record &record) {
-                // A box that shows what the row holds stays as it is stored, whatever that is: beyond what the box
-                // now takes, written in other regional settings, more precise than the box shows, or no number at
-                // all. Only a missing value takes what the box shows for it.
+                // A box that nobody typed into and that shows what the row holds stays as it is stored, whatever
+                // that is: beyond what the box now takes, written in other regional settings, more precise than the
+                // box shows, or no number at all. What the user typed is stored, even as it was shown; a missing
+                // value takes what the box shows for it.
                 const Value &registrato = record[column];
-                if (!registrato.isNull() && ConvertiColonna(registrato, shown).text() == box->text())
+                if (!*typed && !registrato.isNull() && ConvertiColonna(registrato, shown).text() == box->text())
                     return;
                 if (check)
                     check(box->text());
                 record.set(column, ConvertiValore(box->text(), stored));
             },
-        .clear = [=] { box->setText({}); },
+        .clear =
+            [=] {
+                box->setText({});
+                *typed = false;
+            },
     });
-    connect(box, &Box::textEdited, this, &FieldMap::edited);
+    connect(box, &Box::textEdited, this, [this, typed] {
+        *typed = true;
+        emit edited();
+    });
     m_controls.push_back(box);
     return {box, label};
 }

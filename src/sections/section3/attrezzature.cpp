@@ -15,10 +15,11 @@ QString NomeBreve(const QString &nome)
     return QString::fromStdU32String(nome.toStdU32String().substr(0, lunghezza));
 }
 
-QList<QStringList> Nominate(QList<QStringList> righe)
+QStringList Mostrata(const Record &riga)
 {
-    righe.removeIf([](const QStringList &riga) { return riga[Nome].isEmpty(); });
-    return righe;
+    // What no number reads is shown as it is stored.
+    return {riga["Attrezzature"].text(), ConvertiColonna(riga["Quantita"], Conversione::Numero).text(),
+        riga["Tempo"].text(), riga["Titolo"].text()};
 }
 
 } // namespace
@@ -26,30 +27,22 @@ QList<QStringList> Nominate(QList<QStringList> righe)
 QList<QStringList> LeggiAttrezzature(Database &archivio, qint64 idModulo)
 {
     QList<QStringList> righe;
-    for (const Record &riga : archivio.select(TabellaAttrezzature, {{"IDModulo", idModulo}})) {
-        // What no number reads is shown as it is stored.
-        righe << QStringList{riga["Attrezzature"].text(), ConvertiColonna(riga["Quantita"], Conversione::Numero).text(),
-            riga["Tempo"].text(), riga["Titolo"].text()};
-    }
+    for (const Record &riga : archivio.select(TabellaAttrezzature, {{"IDModulo", idModulo}}))
+        righe << Mostrata(riga);
     return righe;
 }
 
 void RegistraAttrezzature(Database &archivio, qint64 idModulo, const QList<QStringList> &righe)
 {
-    // Lines that stand as they were loaded keep their rows as they are stored.
-    if (Nominate(righe) == Nominate(LeggiAttrezzature(archivio, idModulo)))
-        return;
-    Transaction transazione(archivio);
-    archivio.remove(TabellaAttrezzature, {{"IDModulo", idModulo}});
-    for (const QStringList &riga : righe) {
-        if (riga[Nome].isEmpty())
-            continue;
-        archivio.insert(TabellaAttrezzature,
-            {{"IDModulo", idModulo}, {"Attrezzature", NomeBreve(riga[Nome])},
+    // A line that nobody touched keeps its row as it is stored.
+    RegistraRighe(archivio, TabellaAttrezzature, {{"IDModulo", idModulo}}, righe, Mostrata,
+        [idModulo](const QStringList &riga) -> std::optional<Fields> {
+            if (riga[Nome].isEmpty())
+                return {};
+            return Fields{{"IDModulo", idModulo}, {"Attrezzature", NomeBreve(riga[Nome])},
                 {"Quantita", Value(riga[Quantita]).number()}, {"Tempo", Value(riga[Tempo]).number()},
-                {"Titolo", riga[Titolo]}});
-    }
-    transazione.commit();
+                {"Titolo", riga[Titolo]}};
+        });
 }
 
 } // namespace velmora

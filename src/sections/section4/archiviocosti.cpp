@@ -73,17 +73,6 @@ QList<QStringList> RigheRegistrate(const DescrizioneGriglia &griglia, const Reco
     return righe;
 }
 
-/// The lines that hold anything.
-QList<QStringList> RigheScritte(const QList<QStringList> &righe)
-{
-    QList<QStringList> scritte;
-    for (const QStringList &riga : righe) {
-        if (!std::ranges::all_of(riga, &QString::isEmpty))
-            scritte << riga;
-    }
-    return scritte;
-}
-
 Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const QString &testo)
 {
     switch (colonna.ruolo) {
@@ -115,7 +104,7 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
     for (const auto &[campo, testo] : scheda.caselle) {
-        if (!Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
+        if (scheda.digitate.contains(campo) || !Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
             azione.set(campo, ValoreCasella(campo, testo));
     }
 
@@ -126,7 +115,8 @@ void RegistraCampi(Record &azione, const SchedaCosti &scheda)
                 const ColonnaCosti &colonna = griglia.colonne[c];
                 const QString &testo = scheda[griglia.griglia][r][c];
                 const Value &registrato = azione[campi[c]];
-                if (!Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
+                if (scheda.digitate.contains(campi[c])
+                    || !Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
                     azione.set(campi[c], ValoreRegistrato(griglia, colonna, testo));
             }
         }
@@ -143,25 +133,25 @@ void RiempeSpese(Database &archivio, qint64 idSez3, SchedaCosti &scheda)
     }
 }
 
-// A grid whose lines stand as they were loaded keeps its rows as they are stored; the others are written anew.
+// A line that nobody touched keeps its row as it is stored, whatever it holds; the others are written from their text,
+// but for one that costs nothing.
 void RegistraSpese(Database &archivio, qint64 idSez3, const SchedaCosti &scheda)
 {
     for (const DescrizioneGriglia &griglia : Griglie()) {
         if (!griglia.aperta())
             continue;
-        const Fields appartenenza = Appartenenza(griglia, idSez3);
-        if (RigheScritte(scheda[griglia.griglia])
-            == RigheRegistrate(griglia, archivio.select(griglia.tabella, appartenenza)))
-            continue;
-        archivio.remove(griglia.tabella, appartenenza);
-        for (const QStringList &riga : scheda[griglia.griglia]) {
+        const auto mostrata = [&griglia](
+                                  const Record &registrata) { return RigheRegistrate(griglia, {registrata}).first(); };
+        const auto scritta = [&griglia, idSez3](const QStringList &riga) -> std::optional<Fields> {
             if (TotaleRiga(riga) == 0)
-                continue;
+                return {};
             Fields campi = Appartenenza(griglia, idSez3);
             for (qsizetype c = 0; c < riga.size(); ++c)
                 campi.push_back({griglia.colonne[c].campo, ValoreRegistrato(griglia, griglia.colonne[c], riga[c])});
-            archivio.insert(griglia.tabella, campi);
-        }
+            return campi;
+        };
+        RegistraRighe(
+            archivio, griglia.tabella, Appartenenza(griglia, idSez3), scheda[griglia.griglia], mostrata, scritta);
     }
 }
 

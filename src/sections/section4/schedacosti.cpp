@@ -109,8 +109,9 @@ QString CellaCaricata(const ColonnaCosti &colonna, double valore)
 QString CellaMostrata(const ColonnaCosti &colonna, const QString &testo)
 {
     const bool importo = colonna.ruolo == ColonnaCosti::Prezzo || colonna.ruolo == ColonnaCosti::Importo;
-    NumeroDigitato(testo, importo ? Cifra::Importo : Cifra::Numero);
-    return regional::plainNumber(ValoreCella(colonna, testo));
+    const Cifra cifra = importo ? Cifra::Importo : Cifra::Numero;
+    NumeroDigitato(testo, cifra);
+    return regional::plainNumber(EntroIlMassimo(ValoreCella(colonna, testo), cifra));
 }
 
 void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga)

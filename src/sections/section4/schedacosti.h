@@ -3,6 +3,7 @@
 #include "sections/section4/griglie.h"
 
 #include <map>
+#include <set>
 
 /// The cost sheet of one action and its arithmetic. Each total is rounded to the cent before it enters the next, and
 /// one too large for its cents to be certain throws.
@@ -19,6 +20,9 @@ struct SchedaCosti
     /// The single amounts, by their column of "SpeseSez3".
     std::map<QString, QString> caselle;
     std::array<QList<QStringList>, NumeroGriglie> righe;
+    /// The columns of "SpeseSez3" whose box or cell the user typed into since the sheet was read: they are stored as
+    /// typed, even where they show what the row holds.
+    std::set<QString> digitate;
 };
 
 /// What an entry counts for. This is also what is stored, so that it counts the same when it comes back.

@@ -38,6 +38,7 @@ Item VistaScheda::Casella(const QString &nome, const QString &etichetta, const Q
         AdottaCasella(campo, testo);
         return CasellaMostrata(campo, testo);
     });
+    connect(casella, &TextBox::textEdited, this, [=, this] { m_scheda.digitate.insert(campo); });
     connect(casella, &TextBox::textChanged, this, [=, this] { CambiaCasella(campo); });
     m_caselle[campo] = {casella, etichetta};
     return Item(casella, etichetta).roomFor(ImportoPiuLungo());
@@ -47,8 +48,11 @@ Item VistaScheda::Tabella(Griglia griglia)
 {
     const DescrizioneGriglia &descrizione = DescrizioneDi(griglia);
     auto *tabella = new GrigliaCosti(descrizione);
-    connect(
-        tabella, &Grid::cellEdited, this, [=, this](int riga, int colonna) { CambiaCella(griglia, riga, colonna); });
+    connect(tabella, &Grid::cellEdited, this, [=, this](int riga, int colonna) {
+        if (riga < descrizione.righeFisse.size() && colonna < descrizione.righeFisse[riga].size())
+            m_scheda.digitate.insert(descrizione.righeFisse[riga][colonna]);
+        CambiaCella(griglia, riga, colonna);
+    });
     m_griglie[griglia] = tabella;
     return Item(tabella).tall(descrizione.aperta());
 }

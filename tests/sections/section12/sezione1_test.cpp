@@ -130,6 +130,12 @@ TEST_F(Sezione1, AValueThatNobodyTypedIsShownAndKeptAsStored)
     type("\t");
     back();
     EXPECT_EQ(row(stored), before);
+
+    // Typed, even as the box showed it, it is stored as typed.
+    openProject(1);
+    enter("Text1(17)", "1.234,57");
+    back();
+    EXPECT_EQ(row(stored), QString(before).replace("1234.567", "1234.57"));
 }
 
 // Where 0 would be stored unseen, the box says which entry it cannot read and takes it back to be mended.

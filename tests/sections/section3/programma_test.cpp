@@ -284,6 +284,11 @@ TEST_F(Moduli, EquipmentThatNobodyTouchedIsShownAndKeptAsStored)
     EXPECT_EQ(cells(grid).value(1).section('|', 1, 1), "molti");
     click("Command7");
     EXPECT_EQ(equipment("quote(Quantita), quote(Tempo)"), before);
+
+    // Another line changed, the untouched one still stays as stored.
+    enterCell(grid, 0, 2, "7");
+    click("Command7");
+    EXPECT_EQ(equipment("quote(Quantita), quote(Tempo)").value(1), before.value(1));
 }
 
 TEST_F(Moduli, TheArrowsAskOnceAboutAChangeAndNeverWithoutOne)

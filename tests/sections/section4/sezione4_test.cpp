@@ -127,6 +127,15 @@ TEST_F(Sezione4, AttachmentsThatNobodyTouchedKeepTheirRowsAsStored)
     EXPECT_THAT(cells("VSFlexGrid3"), ElementsAre("A|Statuto", "2,5|Bilancio", "|"));
     menu("Sezione1");
     EXPECT_EQ(rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati"), before);
+
+    // Another line changed, the untouched one still stays as stored.
+    menu("Sezione4");
+    choose("List1(1)", 0);
+    click("ButTotaleGenerale");
+    enterCell("VSFlexGrid3", 1, 1, "Bilancio 2026");
+    menu("Sezione1");
+    EXPECT_THAT(rows("SELECT quote(NumeroAllegato), Descrizione FROM ElencoAllegati"),
+        ElementsAre(before.first(), "2.5|Bilancio 2026"));
 }
 
 TEST_F(Sezione4, DeletingValuesLeavesTheFixedAmountsAndTheirTotal)
@@ -377,14 +386,14 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     const QString stored = "SELECT quote(INAIL), quote(AssItinere), quote(DisoccupatiImporto), quote(SelezioneImporto),"
                            " (SELECT group_concat(quote(Importo) || quote(NAllievi) || quote(Totale), ' ')"
                            " FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
-    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 1234.567,"
+    sql("UPDATE SpeseSez3 SET INAIL = 'xyz', AssItinere = 1, DisoccupatiImporto = 'abc', SelezioneImporto = 234.567,"
         " DiscoccupatiN = 0, DisoccupatiOre = 0 WHERE IDSEZ3 = 7;"
-        "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 'xyz', 3, 4, 24), (7, 1, 2, 'tre', 4, 24)");
+        "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 'xyz', 3, 4, 24), (7, 1, 2, 'tre', 4, 24), (7, 0, 5, 0, 2, 0)");
     const QString before = row(stored);
     openAction();
     EXPECT_EQ(text("Text1(0)"), "xyz");
     EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|0|abc|0|0,00");
-    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("xyz|3|4|24,00", "|||"));
+    EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("xyz|3|4|24,00", "5|0|2|0,00", "|||"));
     click("Text1(0)");
     type("\t");
     forward();
@@ -395,6 +404,21 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     enter("Text1(1)", "5");
     forward();
     EXPECT_EQ(row(stored), QString(before).replace("|1.0|", "|5.0|"));
+
+    // A line typed beside them leaves the lines that nobody touched as stored, even one that costs nothing.
+    const QString line =
+        "SELECT quote(IdSez3), quote(Tipo), quote(Importo), quote(NAllievi), quote(NViaggi), quote(Totale)"
+        " FROM SpeseRaggiungimento WHERE Tipo = 0";
+    const QStringList lines = rows(line);
+    back();
+    enterLine("VSFlexGrid2(0)", 2, "1\t1\t1");
+    forward();
+    EXPECT_THAT(rows(line), ElementsAre(lines.at(0), lines.at(1), "7|0|1.0|1.0|1.0|1.0"));
+
+    // Typed, even as the box showed it, it is stored as typed.
+    enter("Text1(6)", "234,57");
+    back();
+    EXPECT_EQ(row("SELECT quote(SelezioneImporto) FROM SpeseSez3 WHERE IDSEZ3 = 7"), "234.57");
 }
 
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)

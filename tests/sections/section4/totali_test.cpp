@@ -206,6 +206,7 @@ TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
         QString name;
         bool amount;
         QStringList others; // the cells or boxes of the same line
+        QString typed = "-1000000000000";
     };
     std::vector<Figure> figures;
     for (const DescrizioneGriglia &griglia : Griglie()) {
@@ -220,6 +221,9 @@ TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
             others.removeOne(column);
             figures.push_back({griglia.nome, column.toInt(), figure.intestazione,
                 figure.ruolo == Prezzo || figure.ruolo == Importo, others});
+            // Within the bound as typed, over it as counted.
+            if (figure.ruolo == FattoreIntero)
+                figures.back().typed = "999999999999,99";
         }
     }
     const QStringList selection = {"Text1(4)", "Text1(5)", "Text1(6)"};
@@ -274,15 +278,15 @@ TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
             expectMessage(
                 figure.name + '\n' + (figure.amount ? "L'importo" : "Il numero") + " è troppo grande: " + largest);
             if (figure.column >= 0) {
-                enterCell(figure.control, 0, figure.column, "-1000000000000");
+                enterCell(figure.control, 0, figure.column, figure.typed);
             } else {
-                enter(figure.control, "-1000000000000");
+                enter(figure.control, figure.typed);
                 type("\t");
             }
             settle();
             // Told on that cell or box, which holds the entry again, to be mended or let go.
             const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            EXPECT_EQ(editor ? editor->selectedText() : QString(), "-1000000000000");
+            EXPECT_EQ(editor ? editor->selectedText() : QString(), figure.typed);
             const QWidget *control = find(figure.control);
             EXPECT_TRUE(editor && (editor == control || control->isAncestorOf(editor)));
             press(figure.column >= 0 ? Qt::Key_Escape : Qt::Key_Delete);
