@@ -33,6 +33,11 @@ Value ConvertiColonna(const Value &colonna, Conversione tipo)
     return ConvertiValore(colonna, tipo);
 }
 
+bool ComeRegistrato(const Value &registrato, const QString &mostrato, const QString &testo)
+{
+    return !registrato.isNull() && testo == mostrato;
+}
+
 QString TestoImporto(double importo)
 {
     return regional::formatNumber(importo, "#,##0.#0");

@@ -18,6 +18,10 @@ Value ConvertiValore(const Value &valore, Conversione tipo);
 /// screen says what the archive holds.
 Value ConvertiColonna(const Value &colonna, Conversione tipo);
 
+/// Whether a box or cell that nobody typed into still shows its stored value (`mostrato` being how it shows it): it
+/// then stays as it is stored, whatever it is. Only a missing value takes what the box shows for it.
+bool ComeRegistrato(const Value &registrato, const QString &mostrato, const QString &testo);
+
 /// An amount as it is shown: grouped, with two decimals.
 QString TestoImporto(double importo);
 

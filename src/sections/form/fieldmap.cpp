@@ -43,7 +43,7 @@ Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Con
                 // box shows, or no number at all. What the user typed is stored, even as it was shown; a missing
                 // value takes what the box shows for it.
                 const Value &registrato = record[column];
-                if (!*typed && !registrato.isNull() && ConvertiColonna(registrato, shown).text() == box->text())
+                if (!*typed && ComeRegistrato(registrato, ConvertiColonna(registrato, shown).text(), box->text()))
                     return;
                 if (check)
                     check(box->text());

@@ -54,23 +54,13 @@ QString TestoCasella(const QString &campo, const Value &valore)
     return letto.isText() ? letto.text() : CasellaCaricata(campo, letto.number());
 }
 
-/// Whether the user left the box or cell as the stored value shows: it then stays as it is stored, whatever it is.
-/// Only a missing value takes what is shown for it.
-bool Intatta(const Value &registrato, const QString &mostrato, const QString &testo)
+/// A line of a grid as its stored row shows it.
+QStringList RigaRegistrata(const DescrizioneGriglia &griglia, const Record &registrata)
 {
-    return !registrato.isNull() && testo == mostrato;
-}
-
-/// The lines of a grid as its stored rows show them.
-QList<QStringList> RigheRegistrate(const DescrizioneGriglia &griglia, const Recordset &registrate)
-{
-    QList<QStringList> righe;
-    for (const Record &registrata : registrate) {
-        QStringList &riga = righe.emplace_back();
-        for (const ColonnaCosti &colonna : griglia.colonne)
-            riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
-    }
-    return righe;
+    QStringList riga;
+    for (const ColonnaCosti &colonna : griglia.colonne)
+        riga << TestoCella(griglia, colonna, registrata[colonna.campo]);
+    return riga;
 }
 
 Value ValoreRegistrato(const DescrizioneGriglia &griglia, const ColonnaCosti &colonna, const QString &testo)
@@ -104,7 +94,8 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
 void RegistraCampi(Record &azione, const SchedaCosti &scheda)
 {
     for (const auto &[campo, testo] : scheda.caselle) {
-        if (scheda.digitate.contains(campo) || !Intatta(azione[campo], TestoCasella(campo, azione[campo]), testo))
+        if (scheda.digitate.contains(campo)
+            || !ComeRegistrato(azione[campo], TestoCasella(campo, azione[campo]), testo))
             azione.set(campo, ValoreCasella(campo, testo));
     }
 
@@ -116,7 +107,7 @@ void RegistraCampi(Record &azione, const SchedaCosti &scheda)
                 const QString &testo = scheda[griglia.griglia][r][c];
                 const Value &registrato = azione[campi[c]];
                 if (scheda.digitate.contains(campi[c])
-                    || !Intatta(registrato, TestoCella(griglia, colonna, registrato), testo))
+                    || !ComeRegistrato(registrato, TestoCella(griglia, colonna, registrato), testo))
                     azione.set(campi[c], ValoreRegistrato(griglia, colonna, testo));
             }
         }
@@ -128,8 +119,8 @@ void RiempeSpese(Database &archivio, qint64 idSez3, SchedaCosti &scheda)
     for (const DescrizioneGriglia &griglia : Griglie()) {
         if (!griglia.aperta())
             continue;
-        scheda[griglia.griglia] =
-            RigheRegistrate(griglia, archivio.select(griglia.tabella, Appartenenza(griglia, idSez3)));
+        for (const Record &registrata : archivio.select(griglia.tabella, Appartenenza(griglia, idSez3)))
+            scheda[griglia.griglia].push_back(RigaRegistrata(griglia, registrata));
     }
 }
 
@@ -140,8 +131,7 @@ void RegistraSpese(Database &archivio, qint64 idSez3, const SchedaCosti &scheda)
     for (const DescrizioneGriglia &griglia : Griglie()) {
         if (!griglia.aperta())
             continue;
-        const auto mostrata = [&griglia](
-                                  const Record &registrata) { return RigheRegistrate(griglia, {registrata}).first(); };
+        const auto mostrata = [&griglia](const Record &registrata) { return RigaRegistrata(griglia, registrata); };
         const auto scritta = [&griglia, idSez3](const QStringList &riga) -> std::optional<Fields> {
             if (TotaleRiga(riga) == 0)
                 return {};
