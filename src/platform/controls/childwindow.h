@@ -34,4 +34,12 @@ protected:
     }
 };
 
+/// The child window that holds the object, or null.
+inline ChildWindow *childWindowOf(const QObject *object)
+{
+    while (object && !qobject_cast<const ChildWindow *>(object))
+        object = object->parent();
+    return static_cast<ChildWindow *>(const_cast<QObject *>(object));
+}
+
 } // namespace velmora

@@ -19,13 +19,6 @@ namespace velmora {
 
 namespace {
 
-const QWidget *childWindowOf(const QWidget *widget)
-{
-    while (widget && !qobject_cast<const ChildWindow *>(widget))
-        widget = widget->parentWidget();
-    return widget;
-}
-
 /// Grey, and out of the Tab order: as no key reaches it, it does not tell assistive technology that it takes the
 /// focus. A click still focuses it (focusOnClick), so that it ends the entry in another box and its text can be
 /// selected and copied.

@@ -36,13 +36,6 @@ QMdiSubWindow *frameOf(const ChildWindow *window)
     return static_cast<QMdiSubWindow *>(window->parentWidget());
 }
 
-ChildWindow *childWindowOf(QObject *object)
-{
-    while (object && !qobject_cast<ChildWindow *>(object))
-        object = object->parent();
-    return static_cast<ChildWindow *>(object);
-}
-
 } // namespace
 
 /// Refuses whatever is dragged over a window behind. A drop, unlike a click, would not bring it forward, and the
