@@ -302,10 +302,7 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
             anHourAgo, "risulta aperto in Velmora sul computer " + host + " dal ",
             "Archivio in uso su un altro computer"},
         // Another copy has just made it, and not yet written it.
-        {"being made", "", QDateTime::currentDateTime(),
-            "L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: riprovare tra "
-            "qualche istante",
-            {}},
+        {"being made", "", QDateTime::currentDateTime(), inApertura, {}},
         {"cut short", "4242\nVelm", anHourAgo,
             "L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal "
                 + anHourAgo.toString("dd/MM/yyyy"),
@@ -314,19 +311,13 @@ TEST_F(Archiviazione, ALockFileThatDoesNotSurelyComeFromThisMachineIsNeverTakenO
         {"cut short in the boot of this machine", thisMachine + "avv", anHourAgo,
             "L'archivio Formulario.Mdb risulta aperto in Velmora (non si sa su quale computer) dal ",
             "Archivio in uso"},
-        {"cut short before its user", thisMachine + "avvio\n", QDateTime::currentDateTime(),
-            "L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: riprovare tra "
-            "qualche istante",
-            {}},
+        {"cut short before its user", thisMachine + "avvio\n", QDateTime::currentDateTime(), inApertura, {}},
     };
     for (const Case &lock : cases) {
         SCOPED_TRACE(lock.what);
-        files::write(lockFile, lock.content);
-        {
-            QFile stamped(lockFile);
-            ASSERT_TRUE(
-                stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(lock.since, QFile::FileModificationTime));
-        }
+        writeLockFile(lockFile, lock.content, lock.since);
+        if (HasFatalFailure())
+            return;
         expectMessage(lock.message, lock.title.isEmpty() ? QMessageBox::Ok : QMessageBox::No, lock.title);
         inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
         EXPECT_EQ(files::read(lockFile), lock.content);

@@ -263,8 +263,7 @@ TEST_P(TwoCopies, OfTwoThatChooseTheArchiveAtOnceOneOpensAndTheOtherIsToldWhichH
     if (m_holder == Desk::ThisOne) {
         // Locks reach from one copy to the other here: the other already holds the archive, and is making its lock
         // file, which tells nobody yet.
-        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
-                      "riprovare tra qualche istante");
+        expectMessage(inApertura);
         inArchiveWindow([&] { EXPECT_THAT(items("List1"), IsEmpty()); });
         letOtherGoOn();
         waitForOthersLockFile();
@@ -321,8 +320,7 @@ TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverACrashedDesksLockThisOneI
         EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
         box.button(QMessageBox::Yes)->click();
     });
-    expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
-                  "riprovare tra qualche istante");
+    expectMessage(inApertura);
     inArchiveWindow([&] {
         EXPECT_THAT(items("List1"), IsEmpty());
         letOtherGoOn();
@@ -352,12 +350,9 @@ TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverALockFileOfNobodyThisOneI
     };
     for (const Case &lock : cases) {
         SCOPED_TRACE(lock.what);
-        files::write(LockFile::pathFor(archivePath()), lock.content);
-        {
-            QFile stamped(LockFile::pathFor(archivePath()));
-            ASSERT_TRUE(
-                stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(lock.since, QFile::FileModificationTime));
-        }
+        writeLockFile(LockFile::pathFor(archivePath()), lock.content, lock.since);
+        if (HasFatalFailure())
+            return;
         // The other holds the archive, and stops before it takes the lock file over.
         launchOther({.slowed = true});
         if (lock.asked) {
@@ -365,8 +360,7 @@ TEST_P(TwoCopiesOfOneMachine, WhileAnotherCopyTakesOverALockFileOfNobodyThisOneI
             m_desktop.press("alt+s");
         }
         EXPECT_EQ(otherStep(), "rename .Formulario.Mdb.lock");
-        expectMessage("L'archivio Formulario.Mdb è in apertura in un'altra copia di Velmora in questo momento: "
-                      "riprovare tra qualche istante");
+        expectMessage(inApertura);
         inArchiveWindow([&] {
             EXPECT_THAT(items("List1"), IsEmpty());
             letOtherGoOn();
