@@ -346,10 +346,14 @@ QList<QStringList> headingsOfTheForm(const QString &folder)
 
 TEST_F(Templates, EachCompanysTablesStayWithTheirHeadings)
 {
-    // Eight companies, two pages each; on the first there is room for the heading of their accounts, not for its table.
+    // Eight companies, two pages each. The box before the heading of their accounts is a line longer in each, so that
+    // the heading comes down the foot of the first page a line at a time, past where it fits and its table does not.
     sql("CREATE TEMP TABLE copie AS SELECT * FROM Consorzi; UPDATE copie SET Idconsorzio = NULL;"
         "INSERT INTO Consorzi SELECT * FROM copie; INSERT INTO Consorzi SELECT * FROM copie;"
         "INSERT INTO Consorzi SELECT * FROM copie");
+    sql("WITH RECURSIVE righe(n, testo) AS (SELECT 1, 'Riga 1' UNION ALL SELECT n + 1, testo || char(13, 10) || 'Riga ' "
+        "|| (n + 1) FROM righe WHERE n < 8) UPDATE Consorzi SET RegistroPrefettizio = (SELECT testo FROM righe WHERE n = "
+        "(SELECT COUNT(*) FROM Consorzi AS c WHERE c.Idconsorzio <= Consorzi.Idconsorzio))");
     const QList<QStringList> headings = headingsOfTheForm(programFolder());
     ASSERT_GT(headings.size(), 20);
     for (const QString &printout : printBothWays("aziende", 2)) {
