@@ -185,6 +185,7 @@ struct Heard
     int row = -1;
     int column = -1;
     QString said;
+    bool toldTwice = false; // its description says its name again
 };
 
 QList<Heard> &heard()
@@ -217,8 +218,10 @@ void hear(QAccessibleEvent *event)
         noted.row = event->child();
     }
     noted.said = QString("[%1] %2").arg(roleOf(object), object->text(QAccessible::Name));
-    if (const QString description = object->text(QAccessible::Description); !description.isEmpty())
+    if (const QString description = object->text(QAccessible::Description); !description.isEmpty()) {
         noted.said += " — " + description;
+        noted.toldTwice = description == object->text(QAccessible::Name);
+    }
     if (object->state().invisible
         || (event->object()->isWidgetType() && !static_cast<QWidget *>(event->object())->isVisible()))
         noted.said += " (hidden)";
@@ -278,6 +281,7 @@ QString FocusEvents::expectOneForTheFocus()
         }
     }
     EXPECT_FALSE(last.said.endsWith("(hidden)")) << qPrintable(last.said);
+    EXPECT_FALSE(last.toldTwice) << qPrintable(last.said);
     EXPECT_FALSE(last.said.section(' ', 1).trimmed().isEmpty()) << "no name: " << qPrintable(last.said);
     return last.said;
 }

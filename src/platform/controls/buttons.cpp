@@ -2,10 +2,12 @@
 
 #include "platform/controls/events.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -36,6 +38,15 @@ QSize Button::sizeHint() const
         content += iconSize().width() + 4;
     hint.setWidth(std::max(hint.width(), content + 2 * side));
     return hint;
+}
+
+bool Button::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && text().isEmpty() && toolTip().isEmpty() && !accessibleName().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), accessibleName(), this);
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

@@ -9,7 +9,8 @@
 namespace velmora {
 
 /// A push button whose handler may throw. Enter presses it while it has the focus. Its caption keeps the style's
-/// margin clear of the frame on either side.
+/// margin clear of the frame on either side. One that shows only a picture shows its accessible name as its tip: given
+/// as a tool tip, the name would be read twice to a screen reader, once more as the description.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     bool isPressedBySpace() const { return m_pressedBySpace; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

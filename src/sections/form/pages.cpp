@@ -167,7 +167,6 @@ QLayout *Pages::arrowBar(Arrows arrows)
     const auto addArrow = [&](const QString &array, const QString &meaning, int direction, void (Pages::*signal)()) {
         auto *arrow = new Button(indexed(array, int(m_pages.size())), {}, [this, signal] { emit(this->*signal)(); });
         arrow->setIcon(arrowIcon(direction, palette().color(QPalette::ButtonText)));
-        arrow->setToolTip(meaning);
         arrow->setAccessibleName(meaning);
         arrow->setFixedWidth(fromTwips(700));
         QSizePolicy policy = arrow->sizePolicy();

@@ -1,3 +1,4 @@
+#include "platform/controls/buttons.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
@@ -7,9 +8,13 @@
 #include "support/hearing.h"
 #include "support/velmoratest.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace velmora::test {
@@ -83,6 +88,28 @@ TEST_F(Heard, AContainerThatHandsOnTheKeysDoesNotSayItHasThem)
     settle();
     ASSERT_TRUE(tabs->tabBar()->hasFocus());
     EXPECT_THAT(falselyFocusedIn(&window), IsEmpty());
+}
+
+// A button of a picture alone is heard once by its name, which the mouse shows as its tip; one with a tip of its own
+// shows that.
+TEST_F(Heard, APictureButtonIsHeardOnceByItsNameAndShowsItAsItsTip)
+{
+    for (const QString &tip : {QString(), QString("Print")}) {
+        SCOPED_TRACE(tip.toStdString());
+        Button arrow("Command1(0)", {}, [] {});
+        arrow.setIcon(arrow.style()->standardIcon(QStyle::SP_ArrowBack));
+        arrow.setAccessibleName("Indietro");
+        arrow.setToolTip(tip);
+        arrow.show();
+        settle();
+        const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(&arrow);
+        EXPECT_EQ(heard->text(QAccessible::Name), "Indietro");
+        EXPECT_EQ(heard->text(QAccessible::Description), tip);
+        QHelpEvent hover(QEvent::ToolTip, arrow.rect().center(), arrow.mapToGlobal(arrow.rect().center()));
+        QApplication::sendEvent(&arrow, &hover);
+        EXPECT_EQ(QToolTip::text(), tip.isEmpty() ? "Indietro" : tip);
+        QToolTip::hideText();
+    }
 }
 
 } // namespace
