@@ -329,19 +329,26 @@ TEST_F(Templates, AHeadingStaysWithWhatItIntroduces)
     }
 }
 
-// The headings of the form, as their words are read off a page.
-QList<QStringList> headingsOfTheForm(const QString &folder)
+// The paragraphs of a document that keep with the next one, each as its words are read off a page.
+QList<QStringList> keptWithTheNext(const QString &document)
 {
-    QList<QStringList> headings;
-    for (const QString &name : QDir(folder).entryList({"fase*.rtf", "totale.rtf"})) {
-        for (const richtext::Paragraph &paragraph : richtext::readRtfFile(folder + '/' + name).paragraphs) {
-            const bool bold =
-                std::ranges::all_of(paragraph.runs, [](const richtext::Run &run) { return run.format.bold; });
-            if (paragraph.format.keepWithNext && !paragraph.runs.isEmpty() && bold && !paragraph.text().contains('['))
-                headings << paragraph.text().simplified().split(' ');
-        }
+    std::set<QStringList> kept;
+    for (const richtext::Paragraph &paragraph : richtext::readRtfFile(document).paragraphs) {
+        if (const QString text = paragraph.text().simplified(); paragraph.format.keepWithNext && !text.isEmpty())
+            kept.insert(text.split(' '));
     }
-    return headings;
+    return {kept.begin(), kept.end()};
+}
+
+/// Whether the page ends with the words of the paragraph, in whatever order the columns of its line were drawn.
+bool endsWith(const PdfPage &page, QStringList paragraph)
+{
+    if (page.words.size() < paragraph.size())
+        return false;
+    QStringList last = page.words.mid(page.words.size() - paragraph.size());
+    last.sort();
+    paragraph.sort();
+    return last == paragraph;
 }
 
 TEST_F(Templates, EachCompanysTablesStayWithTheirHeadings)
@@ -354,18 +361,18 @@ TEST_F(Templates, EachCompanysTablesStayWithTheirHeadings)
     sql("WITH RECURSIVE righe(n, testo) AS (SELECT 1, 'Riga 1' UNION ALL SELECT n + 1, testo || char(13, 10) || 'Riga ' "
         "|| (n + 1) FROM righe WHERE n < 8) UPDATE Consorzi SET RegistroPrefettizio = (SELECT testo FROM righe WHERE n = "
         "(SELECT COUNT(*) FROM Consorzi AS c WHERE c.Idconsorzio <= Consorzi.Idconsorzio))");
-    const QList<QStringList> headings = headingsOfTheForm(programFolder());
-    ASSERT_GT(headings.size(), 20);
-    for (const QString &printout : printBothWays("aziende", 2)) {
+    const QStringList printouts = printBothWays("aziende", 2);
+    // A heading, a table's head row or any line before a table's last: none of them ends a page.
+    const QList<QStringList> kept = keptWithTheNext(homeFolder() + "/aziende.rtf");
+    ASSERT_GT(kept.size(), 50);
+    for (const QString &printout : printouts) {
         SCOPED_TRACE(printout.toStdString());
         const QList<PdfPage> pages = readPdf(printout);
         ASSERT_GT(pages.size(), 25);
         for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
-            for (const QStringList &heading : headings) {
-                const QStringList &words = pages[page].words;
-                EXPECT_FALSE(words.size() >= heading.size() && words.mid(words.size() - heading.size()) == heading
-                    && !startsANewSection(pages[page + 1]))
-                    << "page " << page + 1 << " ends with " << heading.join(' ').toStdString();
+            for (const QStringList &paragraph : kept) {
+                EXPECT_FALSE(endsWith(pages[page], paragraph) && !startsANewSection(pages[page + 1]))
+                    << "page " << page + 1 << " ends with " << paragraph.join(' ').toStdString();
             }
         }
     }
