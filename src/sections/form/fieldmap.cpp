@@ -76,31 +76,71 @@ Item FieldMap::addNumberBox(
     return addBox(box, label, column, shown, stored, check);
 }
 
-CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, std::function<bool(const Record &)> read,
-    std::function<void(Record &, bool)> write)
+CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, const QString &column,
+    std::function<bool(const Record &)> read, std::function<void(Record &, bool)> write)
 {
     auto *box = new CheckBox(name, caption);
+    // Whether the tick changed since the box was loaded, by the user or by what the user did elsewhere.
+    auto changed = std::make_shared<bool>(false);
     bind({
-        .load = [box, read = std::move(read)](const Record &record) { box->setChecked(read(record)); },
-        .save = [box, write = std::move(write)](Record &record) { write(record, box->isChecked()); },
-        .clear = [box] { box->setChecked(false); },
+        .load =
+            [=](const Record &record) {
+                box->setChecked(read(record));
+                *changed = false;
+            },
+        .save =
+            [=](Record &record) {
+                if (!*changed && !record[column].isNull() && box->isChecked() == read(record))
+                    return;
+                write(record, box->isChecked());
+            },
+        .clear =
+            [=] {
+                box->setChecked(false);
+                *changed = false;
+            },
+    });
+    connect(box, &QCheckBox::toggled, this, [this, changed] {
+        if (!m_filling)
+            *changed = true;
     });
     connect(box, &QCheckBox::clicked, this, &FieldMap::edited);
     m_controls.push_back(box);
     return box;
 }
 
-OptionGroup *FieldMap::addOptions(
-    OptionGroup *group, std::function<int(const Record &)> read, std::function<void(Record &, int)> write)
+OptionGroup *FieldMap::addOptions(OptionGroup *group, const QStringList &columns,
+    std::function<int(const Record &)> read, std::function<void(Record &, int)> write)
 {
+    // Whether the choice changed since the group was loaded, by the user or by what the user did elsewhere.
+    auto changed = std::make_shared<bool>(false);
+    const auto stored = [columns](const Record &record) {
+        return std::ranges::none_of(columns, [&](const QString &column) { return record[column].isNull(); });
+    };
     bind({
-        .load = [group, read = std::move(read)](const Record &record) { group->choose(read(record)); },
-        .save = [group, write = std::move(write)](Record &record) { write(record, group->checkedId()); },
-        .clear = [group] { group->choose(-1); },
+        .load =
+            [=](const Record &record) {
+                group->choose(read(record));
+                *changed = false;
+            },
+        .save =
+            [=](Record &record) {
+                if (!*changed && stored(record) && group->checkedId() == read(record))
+                    return;
+                write(record, group->checkedId());
+            },
+        .clear =
+            [=] {
+                group->choose(-1);
+                *changed = false;
+            },
     });
     // Not the click: the arrow keys choose an option without one.
-    connect(group, &QButtonGroup::idToggled, this, [this](int, bool chosen) {
-        if (chosen && !m_filling)
+    connect(group, &QButtonGroup::idToggled, this, [this, changed](int, bool chosen) {
+        if (m_filling)
+            return;
+        *changed = true;
+        if (chosen)
             emit edited();
     });
     return group;
@@ -155,14 +195,14 @@ Item FieldMap::check(const QString &name, const QString &caption, const QString 
     const auto read = [=](const Record &record) {
         return ticked == Ticked::WhenTrue ? record[column].number() == -1 : record[column].isTrue();
     };
-    return addCheckBox(name, caption, read, [=](Record &record, bool on) { record.set(column, on); });
+    return addCheckBox(name, caption, column, read, [=](Record &record, bool on) { record.set(column, on); });
 }
 
 Item FieldMap::checkBit(const QString &name, const QString &caption, const QString &column, int bit)
 {
     const qint64 mask = qint64(1) << bit;
     const auto read = [=](const Record &record) { return (record[column].integer() & mask) != 0; };
-    return addCheckBox(name, caption, read,
+    return addCheckBox(name, caption, column, read,
         [=](Record &record, bool on) { record.set(column, (record[column].integer() & ~mask) | (on ? mask : 0)); });
 }
 
@@ -173,7 +213,7 @@ OptionGroup *FieldMap::numberedOptions(const QString &column)
         const qint64 number = record[column].integer();
         return number >= 0 && number < group->buttons().size() ? int(number) : 0;
     };
-    return addOptions(group, read, [=](Record &record, int chosen) {
+    return addOptions(group, {column}, read, [=](Record &record, int chosen) {
         if (chosen >= 0)
             record.set(column, chosen);
     });
@@ -183,7 +223,7 @@ OptionGroup *FieldMap::yesNoOptions(const QString &column)
 {
     const auto read = [=](const Record &record) { return record[column].isTrue() ? 0 : 1; };
     return addOptions(
-        new OptionGroup(this), read, [=](Record &record, int chosen) { record.set(column, chosen == 0); });
+        new OptionGroup(this), {column}, read, [=](Record &record, int chosen) { record.set(column, chosen == 0); });
 }
 
 OptionGroup *FieldMap::flaggedOptions(const QStringList &columns)
@@ -194,7 +234,7 @@ OptionGroup *FieldMap::flaggedOptions(const QStringList &columns)
             --index;
         return index;
     };
-    return addOptions(new OptionGroup(this), lastTrue, [=](Record &record, int chosen) {
+    return addOptions(new OptionGroup(this), columns, lastTrue, [=](Record &record, int chosen) {
         for (int index = 0; index < columns.size(); ++index)
             record.set(columns[index], index == chosen);
     });

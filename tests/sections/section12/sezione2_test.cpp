@@ -238,6 +238,28 @@ TEST_F(Sezione2, SomeFlagsTakeOnlyTheDatabasesOwnTrue)
     EXPECT_FALSE(isChecked("Check2") || isChecked("Check3(0)"));
 }
 
+// A tick or an option that nobody changed leaves its column as stored, whatever the column holds; what the user ticks
+// is stored as the box shows it, even when it is ticked back.
+TEST_F(Sezione2, TicksAndOptionsThatNobodyChangedKeepTheirColumnsAsStored)
+{
+    const QString stored = "SELECT quote(Attivitaformazione), quote(OccRealCoerente), quote(AmbitoTerritoriale), "
+                           "quote(SedeoSedi), quote(ATS) FROM Principale";
+    sql("UPDATE Principale SET Attivitaformazione = 1, OccRealCoerente = 'sì', AmbitoTerritoriale = 7, "
+        "SedeoSedi = 'xyz', ATS = 5");
+    const QString before = row(stored);
+    open(2);
+    forward(5);
+    ASSERT_EQ(currentWindow(), "Sezione3Form");
+    EXPECT_EQ(row(stored), before);
+
+    open(2);
+    forward();
+    click("Check2");
+    click("Check2");
+    forward();
+    EXPECT_EQ(row(stored), "0|'sì'|7|'xyz'|5");
+}
+
 TEST_F(Sezione2, AFailedSaveKeepsThePageTheWindowAndTheTyping)
 {
     open();
