@@ -30,6 +30,8 @@ Value ConvertiColonna(const Value &colonna, Conversione tipo)
         const std::optional<double> numero = regional::parseStoredNumber(*testo);
         return numero ? ConvertiValore(*numero, tipo) : colonna;
     }
+    if (testo && tipo == Conversione::Data && !colonna.asDate())
+        return colonna;
     return ConvertiValore(colonna, tipo);
 }
 

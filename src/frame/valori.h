@@ -14,8 +14,8 @@ enum class Conversione { Testo, Numero, Data, Importo };
 Value ConvertiValore(const Value &valore, Conversione tipo);
 
 /// A column's value as a control shows it, as ConvertiValore() gives it, but a number that the program stored as text
-/// is read whatever regional settings wrote it, and a text that no number reads is shown as it is stored, so that the
-/// screen says what the archive holds.
+/// is read whatever regional settings wrote it, and a text that no number or date reads is shown as it is stored, so
+/// that the screen says what the archive holds.
 Value ConvertiColonna(const Value &colonna, Conversione tipo);
 
 /// Whether a box or cell that nobody typed into still shows its stored value (`mostrato` being how it shows it): it

@@ -238,16 +238,17 @@ TEST_F(Sezione2, SomeFlagsTakeOnlyTheDatabasesOwnTrue)
     EXPECT_FALSE(isChecked("Check2") || isChecked("Check3(0)"));
 }
 
-// A tick or an option that nobody changed leaves its column as stored, whatever the column holds; what the user ticks
-// is stored as the box shows it, even when it is ticked back.
-TEST_F(Sezione2, TicksAndOptionsThatNobodyChangedKeepTheirColumnsAsStored)
+// A tick, an option or a date that nobody changed leaves its column as stored, whatever the column holds, and a date
+// box shows a text that is no date as it is; what the user ticks is stored as the box shows it, even when ticked back.
+TEST_F(Sezione2, TicksOptionsAndDatesThatNobodyChangedKeepTheirColumnsAsStored)
 {
     const QString stored = "SELECT quote(Attivitaformazione), quote(OccRealCoerente), quote(AmbitoTerritoriale), "
-                           "quote(SedeoSedi), quote(ATS) FROM Principale";
+                           "quote(SedeoSedi), quote(ATS), quote(DNascitaLR) FROM Principale";
     sql("UPDATE Principale SET Attivitaformazione = 1, OccRealCoerente = 'sì', AmbitoTerritoriale = 7, "
-        "SedeoSedi = 'xyz', ATS = 5");
+        "SedeoSedi = 'xyz', ATS = 5, DNascitaLR = 'nel 1960'");
     const QString before = row(stored);
     open(2);
+    EXPECT_EQ(text("Text1(15)"), "nel 1960");
     forward(5);
     ASSERT_EQ(currentWindow(), "Sezione3Form");
     EXPECT_EQ(row(stored), before);
@@ -257,7 +258,7 @@ TEST_F(Sezione2, TicksAndOptionsThatNobodyChangedKeepTheirColumnsAsStored)
     click("Check2");
     click("Check2");
     forward();
-    EXPECT_EQ(row(stored), "0|'sì'|7|'xyz'|5");
+    EXPECT_EQ(row(stored), "0|'sì'|7|'xyz'|5|'nel 1960'");
 }
 
 TEST_F(Sezione2, AFailedSaveKeepsThePageTheWindowAndTheTyping)
