@@ -59,9 +59,10 @@ void Grid::noteRefusal(const QModelIndex &index, const QString &typed, const QSt
     // The click is for the cell to be mended, as in a box, not for what it hit.
     if (static_cast<GridDelegate *>(itemDelegate())->clickedAway())
         swallowPress(this);
-    // The heading now: by the time the user is told, the grid may hold other rows.
-    const QString header = m_model->columns()[index.column()].header;
-    m_refusal = {QPersistentModelIndex(index), typed, header.isEmpty() ? reason : header + '\n' + reason};
+    // Named now, by its line where the line has a label and by its column: by the time the user is told, the grid may
+    // hold other rows.
+    const QString heading = accessible::cellHeading(this, index);
+    m_refusal = {QPersistentModelIndex(index), typed, heading.isEmpty() ? reason : heading + '\n' + reason};
     QMetaObject::invokeMethod(
         this,
         [this] {

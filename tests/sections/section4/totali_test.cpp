@@ -298,6 +298,16 @@ TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
     }
 }
 
+// Of a grid whose lines have labels, a refused cell is named by its line and its column: the column alone is every
+// line's.
+TEST_F(Sezione4Totali, ARefusedCellOfALabelledLineIsNamedByItsLineAndColumn)
+{
+    openAction();
+    expectMessage("Retrib.Occupati, N° Dest.\n\"abc\" non è un numero");
+    enterCell("VSFlexGrid1", 1, 1, "abc");
+    press(Qt::Key_Escape);
+}
+
 TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored)
 {
     openAction();
