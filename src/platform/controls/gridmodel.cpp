@@ -73,6 +73,9 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     const GridColumn &column = m_columns[index.column()];
     // An emptied cell stays empty, as Delete promises: it counts 0 all the same.
     const QString typed = value.toString();
+    // An editor closed on what the cell already shows brings nothing new to judge or to store.
+    if (typed == m_rows[index.row()][index.column()])
+        return true;
     const QString text = column.shownForm && !typed.isEmpty() ? column.shownForm(typed) : typed;
     if (text != m_rows[index.row()][index.column()]) {
         setCell(index.row(), index.column(), text);

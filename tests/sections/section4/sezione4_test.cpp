@@ -396,6 +396,10 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     EXPECT_THAT(cells("VSFlexGrid2(0)"), ElementsAre("xyz|3|4|24,00", "5|0|2|0,00", "|||"));
     click("Text1(0)");
     type("\t");
+    // A cell opened and closed again, unchanged, is no entry to refuse.
+    clickCell("VSFlexGrid1", 0, 2);
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
     forward();
     back();
     EXPECT_EQ(row(stored), before);
