@@ -49,9 +49,10 @@ Item VistaScheda::Tabella(Griglia griglia)
     const DescrizioneGriglia &descrizione = DescrizioneDi(griglia);
     auto *tabella = new GrigliaCosti(descrizione);
     connect(tabella, &Grid::cellEdited, this, [=, this](int riga, int colonna) {
-        if (riga < descrizione.righeFisse.size() && colonna < descrizione.righeFisse[riga].size())
+        // Typed once the sheet has taken it: a refused figure gives the cell back what it held.
+        if (CambiaCella(griglia, riga, colonna) && riga < descrizione.righeFisse.size()
+            && colonna < descrizione.righeFisse[riga].size())
             m_scheda.digitate.insert(descrizione.righeFisse[riga][colonna]);
-        CambiaCella(griglia, riga, colonna);
     });
     m_griglie[griglia] = tabella;
     return Item(tabella).tall(descrizione.aperta());
@@ -114,7 +115,7 @@ void VistaScheda::CambiaCasella(const QString &campo)
     }
 }
 
-void VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
+bool VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
 {
     GrigliaCosti *tabella = m_griglie.at(griglia);
     try {
@@ -122,10 +123,12 @@ void VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
         scheda[griglia] = tabella->Ricalcolate(riga, colonna);
         Adotta(std::move(scheda));
         tabella->Conferma(riga, m_scheda[griglia][riga].last());
+        return true;
     } catch (const Error &errore) {
         const QString digitata = tabella->rows()[riga][colonna];
         tabella->setCell(riga, colonna, m_scheda[griglia].value(riga).value(colonna));
         tabella->refuse(riga, colonna, digitata, errore.description());
+        return false;
     }
 }
 

@@ -34,7 +34,8 @@ private:
     /// EntryError, which names the box, for one that is no number or that it cannot count, with nothing changed.
     void AdottaCasella(const QString &campo, const QString &testo);
     void CambiaCasella(const QString &campo);
-    void CambiaCella(Griglia griglia, int riga, int colonna);
+    /// Takes an edited cell into the sheet; false where the sheet cannot count it, which the cell is then told.
+    bool CambiaCella(Griglia griglia, int riga, int colonna);
     void Adotta(SchedaCosti scheda);
 
     SchedaCosti m_scheda;

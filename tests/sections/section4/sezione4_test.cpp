@@ -425,6 +425,21 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     EXPECT_EQ(row("SELECT quote(SelezioneImporto) FROM SpeseSez3 WHERE IDSEZ3 = 7"), "234.57");
 }
 
+// A figure refused because its line cannot be counted leaves the cell with what it held, and the column as stored.
+TEST_F(Sezione4, ACellRefusedForItsLinesTotalKeepsItsColumnAsStored)
+{
+    const QString stored = "SELECT quote(DisoccupatiOre) FROM SpeseSez3 WHERE IDSEZ3 = 7";
+    sql("UPDATE SpeseSez3 SET DisoccupatiOre = 'xyz', DiscoccupatiN = 1000000, DisoccupatiImporto = 1000000"
+        " WHERE IDSEZ3 = 7");
+    openAction();
+    expectMessage("L'importo è troppo grande per essere calcolato.");
+    enterCell("VSFlexGrid1", 0, 3, "1000000");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|1000000|1000000|xyz|0,00");
+    forward();
+    EXPECT_EQ(row(stored), "'xyz'");
+}
+
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)
 {
     // As an archive of an earlier program may hold them: half a recipient, a tenth of a cent.
