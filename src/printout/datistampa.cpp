@@ -2,6 +2,7 @@
 
 #include "frame/progetti.h"
 #include "platform/regional/numbers.h"
+#include "platform/system/error.h"
 #include "sections/section4/archiviocosti.h"
 
 namespace velmora {
@@ -12,8 +13,14 @@ constexpr auto TabellaSpese = "SpeseSez3";
 
 AzioneStampa LeggiAzione(Database &archivio, qint64 idProgetto, const AzioneScelta &scelta)
 {
-    AzioneStampa azione{scelta, LeggiScheda(archivio, scelta.idSez3)};
-    azione.totali = CalcolaTotali(azione.scheda);
+    AzioneStampa azione{scelta, {}};
+    try {
+        azione.scheda = LeggiScheda(archivio, scelta.idSez3);
+        azione.totali = CalcolaTotali(azione.scheda);
+    } catch (const Error &errore) {
+        // A figure that no total can count was stored by some other way than the cost sheet: say where it is.
+        throw Error("Azione: " + scelta.descrizione + '\n' + errore.description());
+    }
     azione.riga = archivio.find(TabellaSpese, {{"IDSEZ3", scelta.idSez3}}).value_or(archivio.newRecord(TabellaSpese));
     azione.riga.set("Id", idProgetto);
     azione.riga.set("DescrizioneAzione", scelta.descrizione);

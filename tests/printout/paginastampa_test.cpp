@@ -108,6 +108,13 @@ TEST_F(PaginaDiStampa, AfterAFailedBuildNothingCanBeStarted)
     files::write(programFolder() + "/totale.rtf", "{\\rtf1}");
     menu("Stampa");
     EXPECT_TRUE(isEnabled("AvviaStampa"));
+    // A figure stored by another program that no total can count: the printout names the action that holds it.
+    sql("UPDATE SpeseSez3 SET SelezioneImporto = 5e12 WHERE IDSEZ3 = 1");
+    expectFailure("Azione: Formazione\nL'importo è troppo grande per essere calcolato.");
+
+    sql("UPDATE SpeseSez3 SET SelezioneImporto = 0");
+    menu("Stampa");
+    EXPECT_TRUE(isEnabled("AvviaStampa"));
     sql("DELETE FROM Principale");
     expectFailure("Il Progetto non esiste");
 }
