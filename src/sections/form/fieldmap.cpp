@@ -1,5 +1,6 @@
 #include "sections/form/fieldmap.h"
 
+#include "frame/ricerca.h"
 #include "platform/controls/accessible.h"
 #include "platform/system/error.h"
 
@@ -148,6 +149,40 @@ Item FieldMap::amount(const QString &name, const QString &label, const QString &
     // No larger amount is taken than the box can show, nor than the financial plan can count.
     return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn, Typed::Amount)
         .roomFor(ImportoPiuLungo());
+}
+
+Item FieldMap::choice(
+    QComboBox *list, const QString &label, const QString &column, const std::function<Value(const QString &)> &store)
+{
+    // A list that takes no typing shows a stored text only among its items.
+    const auto shown = [list](const Value &stored) {
+        const QString text = stored.text();
+        return list->isEditable() || TrovaInCombo(list, text) >= 0 ? text : QString();
+    };
+    auto touched = std::make_shared<bool>(false);
+    bind({
+        .load =
+            [=](const Record &record) {
+                list->setCurrentIndex(TrovaInCombo(list, record[column].text()));
+                if (list->isEditable())
+                    list->setEditText(shown(record[column]));
+                *touched = false;
+            },
+        .save =
+            [=](Record &record) {
+                if (!*touched && ComeRegistrato(record[column], shown(record[column]), list->currentText()))
+                    return;
+                record.set(column, store(list->currentText()));
+            },
+    });
+    const auto touch = [this, touched] {
+        *touched = true;
+        emit edited();
+    };
+    connect(list, &QComboBox::activated, this, touch);
+    if (list->lineEdit())
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, touch);
+    return {list, label};
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)
