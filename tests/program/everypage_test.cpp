@@ -189,5 +189,34 @@ TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIsBeforeAYearIsChosen)
     expectHeardAsSeen();
 }
 
+class EveryPageHolding : public EveryPage, public testing::WithParamInterface<const char *>
+{};
+
+// As another program or an older copy may leave them in every number column: a text that no number reads, or a value
+// more precise than its box shows. Only what is counted from them is written.
+TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
+{
+    const QStringList counted = {
+        "OreTeoria", "OrePratica", "Allievi", "Allieve", "DurataComplessiva", "vocispesa", "TotaleGenerale", "Totale"};
+    QStringList unchanged;
+    for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        for (const QString &column :
+            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = 'REAL'").arg(table))) {
+            if (counted.contains(column))
+                continue;
+            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, GetParam()));
+            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, GetParam());
+        }
+    }
+    onEveryPage([this](const QString &) {
+        if (HasFailure())
+            throw std::runtime_error("Held on this page");
+    });
+    menu("Sezione1");
+    EXPECT_THAT(rows(unchanged.join(" UNION ALL ")), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EveryPageHolding, testing::Values("'xyz'", "1234.567"));
+
 } // namespace
 } // namespace velmora::test
