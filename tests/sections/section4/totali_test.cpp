@@ -7,7 +7,11 @@
 #include "sections/section4/griglie.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include <random>
 
@@ -294,6 +298,61 @@ TEST_F(Sezione4Totali, EveryFigureOverTheLargestIsRefusedAtOnceWhereItIsTyped)
             waysOut[way++ % waysOut.size()]();
             settle();
             EXPECT_EQ(row(overTheBound), "0");
+        }
+    }
+}
+
+TEST_F(Sezione4Totali, AFigureOverTheLargestHoldsTheSheetWhicheverWayTheUserGoes)
+{
+    const auto windowsMenu = [this] {
+        QMenuBar *bar = mainWindow().menuBar();
+        auto *windows = bar->findChild<QMenu *>("Finestre");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(windows->menuAction()).center());
+        settle();
+        QTest::mouseClick(windows, Qt::LeftButton, {}, windows->actionGeometry(windows->actions().first()).center());
+        settle();
+    };
+    struct Way
+    {
+        const char *name;
+        std::function<void()> go;
+        bool asks; // whether the window is closing, so that the user may still let the entry go
+    };
+    const std::vector<Way> ways = {
+        {"next window", [&] { press(Qt::Key_F6, Qt::ControlModifier); }, false},
+        {"previous window", [&] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }, false},
+        {"Finestre", windowsMenu, false},
+        {"back arrow", [&] { back(); }, false},
+        {"another project", [&] { menu("Archiviazione"); }, true},
+        {"Uscita", [&] { menu("Uscita"); }, true},
+    };
+    const QString figure = "1000000000000";
+    QApplication::clipboard()->setText(figure);
+    const QString stored = "SELECT INAIL, (SELECT count(*) FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
+    openAction();
+    for (const auto &[name, go, asks] : ways) {
+        for (const bool inBox : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (inBox ? ", box" : ", cell"));
+            // Pasted, and not yet left.
+            if (inBox) {
+                click("Text1(0)");
+                press(Qt::Key_A, Qt::ControlModifier);
+            } else {
+                clickCell("VSFlexGrid2(0)", 0, 1);
+            }
+            press(Qt::Key_V, Qt::ControlModifier);
+            expectMessage(
+                inBox ? "Assicurazione INAIL\nL'importo è troppo grande" : "N° Destinatari\nIl numero è troppo grande",
+                asks ? QMessageBox::No : QMessageBox::Ok);
+            go();
+            settle();
+            EXPECT_EQ(currentWindow(), "Sezione4Form");
+            EXPECT_TRUE(onPage(1));
+            EXPECT_EQ(row(stored), "NULL|0");
+            const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            EXPECT_EQ(editor ? editor->selectedText() : QString(), figure);
+            EXPECT_TRUE(editor && (editor == find("Text1(0)")) == inBox);
+            press(inBox ? Qt::Key_Delete : Qt::Key_Escape);
         }
     }
 }
