@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 
 #include <random>
@@ -355,6 +357,31 @@ TEST_F(Sezione4Totali, AFigureOverTheLargestHoldsTheSheetWhicheverWayTheUserGoes
             press(inBox ? Qt::Key_Delete : Qt::Key_Escape);
         }
     }
+}
+
+// Dragged from another program into a box that the user is not in: the user is then in it, as after typing there.
+TEST_F(Sezione4Totali, AFigureDroppedIntoABoxIsRefusedWhenTheBoxIsLeft)
+{
+    openAction();
+    click("Text1(0)");
+    QWidget *box = find("Text1(1)");
+    QMimeData figure;
+    figure.setText("1e13");
+    const QPoint place = box->rect().center();
+    QDragEnterEvent enter(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    QDragMoveEvent move(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    QDropEvent drop(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
+        QApplication::sendEvent(box, event);
+    settle();
+    EXPECT_EQ(focusedControl(), "Text1(1)");
+    expectMessage("Assicurazione in itinere\nL'importo è troppo grande");
+    click("Text1(0)");
+    EXPECT_EQ(focusedControl(), "Text1(1)");
+    EXPECT_EQ(find<QLineEdit>("Text1(1)")->selectedText(), "1e130");
+    type("5\t");
+    forward();
+    EXPECT_EQ(row("SELECT AssItinere FROM SpeseSez3 WHERE IDSEZ3 = 7"), "5.0");
 }
 
 TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored)
