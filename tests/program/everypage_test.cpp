@@ -189,23 +189,26 @@ TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIsBeforeAYearIsChosen)
     expectHeardAsSeen();
 }
 
-class EveryPageHolding : public EveryPage, public testing::WithParamInterface<const char *>
+/// A type of column, and what every column of that type holds.
+class EveryPageHolding : public EveryPage, public testing::WithParamInterface<std::pair<const char *, const char *>>
 {};
 
-// As another program or an older copy may leave them in every number column: a text that no number reads, or a value
-// more precise than its box shows. Only what is counted from them is written.
+// As another program or an older copy may leave them: in every number column a text that no number reads, or a value
+// more precise than its box shows; in every text column the line breaks of another system. Only what the program
+// writes of its own changes: what is counted from them, the time of the change, a language that is not chosen.
 TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
 {
-    const QStringList counted = {
-        "OreTeoria", "OrePratica", "Allievi", "Allieve", "DurataComplessiva", "vocispesa", "TotaleGenerale", "Totale"};
+    const auto [type, value] = GetParam();
+    const QStringList written = {"OreTeoria", "OrePratica", "Allievi", "Allieve", "DurataComplessiva", "vocispesa",
+        "TotaleGenerale", "Totale", "UltimaModifica", "LinguaStr2"};
     QStringList unchanged;
     for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
         for (const QString &column :
-            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = 'REAL'").arg(table))) {
-            if (counted.contains(column))
+            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = '%2'").arg(table, type))) {
+            if (written.contains(column))
                 continue;
-            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, GetParam()));
-            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, GetParam());
+            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, value));
+            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, value);
         }
     }
     onEveryPage([this](const QString &) {
@@ -216,7 +219,9 @@ TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
     EXPECT_THAT(rows(unchanged.join(" UNION ALL ")), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EveryPageHolding, testing::Values("'xyz'", "1234.567"));
+INSTANTIATE_TEST_SUITE_P(Values, EveryPageHolding,
+    testing::Values(std::pair("REAL", "'xyz'"), std::pair("REAL", "1234.567"),
+        std::pair("TEXT", "'riga' || char(13) || char(10) || 'riga'")));
 
 } // namespace
 } // namespace velmora::test

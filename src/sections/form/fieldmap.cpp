@@ -29,35 +29,40 @@ template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
     const std::function<void(const QString &)> &check)
 {
-    // Whether the user typed into the box since it was loaded.
-    auto typed = std::make_shared<bool>(false);
+    // Since the box was loaded: whether the user typed into it, and the text that it was given and the one that it
+    // then showed. A memo shows another system's line breaks as its own.
+    struct Loaded
+    {
+        bool typed = false;
+        QString given;
+        QString showed;
+    };
+    auto loaded = std::make_shared<Loaded>();
+    const auto give = [=](const QString &text) {
+        box->setText(text);
+        *loaded = {false, text, box->text()};
+    };
     bind({
-        .load =
-            [=](const Record &record) {
-                box->setText(ConvertiColonna(record[column], shown).text());
-                *typed = false;
-            },
+        .load = [=](const Record &record) { give(ConvertiColonna(record[column], shown).text()); },
         .save =
             [=](Record &record) {
                 // A box that nobody typed into and that shows what the row holds stays as it is stored, whatever
                 // that is: beyond what the box now takes, written in other regional settings, more precise than the
-                // box shows, or no number at all. What the user typed is stored, even as it was shown; a missing
-                // value takes what the box shows for it.
+                // box shows, no number at all, or with line breaks that the box shows as its own. What the user typed
+                // is stored, even as it was shown; a missing value takes what the box shows for it.
                 const Value &registrato = record[column];
-                if (!*typed && ComeRegistrato(registrato, ConvertiColonna(registrato, shown).text(), box->text()))
+                const QString letto = ConvertiColonna(registrato, shown).text();
+                const QString mostrato = letto == loaded->given ? loaded->showed : letto;
+                if (!loaded->typed && ComeRegistrato(registrato, mostrato, box->text()))
                     return;
                 if (check)
                     check(box->text());
                 record.set(column, ConvertiValore(box->text(), stored));
             },
-        .clear =
-            [=] {
-                box->setText({});
-                *typed = false;
-            },
+        .clear = [=] { give({}); },
     });
-    connect(box, &Box::textEdited, this, [this, typed] {
-        *typed = true;
+    connect(box, &Box::textEdited, this, [this, loaded] {
+        loaded->typed = true;
         emit edited();
     });
     m_controls.push_back(box);
