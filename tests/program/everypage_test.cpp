@@ -189,8 +189,15 @@ TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIsBeforeAYearIsChosen)
     expectHeardAsSeen();
 }
 
-/// A type of column, and what every column of that type holds.
-class EveryPageHolding : public EveryPage, public testing::WithParamInterface<std::pair<const char *, const char *>>
+/// What every column of a type holds.
+struct Holding
+{
+    const char *name;
+    const char *type;
+    const char *value;
+};
+
+class EveryPageHolding : public EveryPage, public testing::WithParamInterface<Holding>
 {};
 
 // As another program or an older copy may leave them: in every number column a text that no number reads, or a value
@@ -198,17 +205,17 @@ class EveryPageHolding : public EveryPage, public testing::WithParamInterface<st
 // writes of its own changes: what is counted from them, the time of the change, a language that is not chosen.
 TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
 {
-    const auto [type, value] = GetParam();
+    const Holding &holding = GetParam();
     const QStringList written = {"OreTeoria", "OrePratica", "Allievi", "Allieve", "DurataComplessiva", "vocispesa",
         "TotaleGenerale", "Totale", "UltimaModifica", "LinguaStr2"};
     QStringList unchanged;
     for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
         for (const QString &column :
-            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = '%2'").arg(table, type))) {
+            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = '%2'").arg(table, holding.type))) {
             if (written.contains(column))
                 continue;
-            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, value));
-            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, value);
+            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, holding.value));
+            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, holding.value);
         }
     }
     onEveryPage([this](const QString &) {
@@ -219,9 +226,10 @@ TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
     EXPECT_THAT(rows(unchanged.join(" UNION ALL ")), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EveryPageHolding,
-    testing::Values(std::pair("REAL", "'xyz'"), std::pair("REAL", "1234.567"),
-        std::pair("TEXT", "'riga' || char(13) || char(10) || 'riga'")));
+INSTANTIATE_TEST_SUITE_P(Archive, EveryPageHolding,
+    testing::Values(Holding{"NumbersAsText", "REAL", "'xyz'"}, Holding{"PreciseNumbers", "REAL", "1234.567"},
+        Holding{"OtherLineBreaks", "TEXT", "'riga' || char(13) || char(10) || 'riga'"}),
+    [](const testing::TestParamInfo<Holding> &holding) { return holding.param.name; });
 
 } // namespace
 } // namespace velmora::test
