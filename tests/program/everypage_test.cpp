@@ -189,5 +189,47 @@ TEST_F(EveryPage, TellsAScreenReaderWhatEachControlIsBeforeAYearIsChosen)
     expectHeardAsSeen();
 }
 
+/// What every column of a type holds.
+struct Holding
+{
+    const char *name;
+    const char *type;
+    const char *value;
+};
+
+class EveryPageHolding : public EveryPage, public testing::WithParamInterface<Holding>
+{};
+
+// As another program or an older copy may leave them: in every number column a text that no number reads, or a value
+// more precise than its box shows; in every text column the line breaks of another system. Only what the program
+// writes of its own changes: what is counted from them, the time of the change, a language that is not chosen.
+TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
+{
+    const Holding &holding = GetParam();
+    const QStringList written = {"OreTeoria", "OrePratica", "Allievi", "Allieve", "DurataComplessiva", "vocispesa",
+        "TotaleGenerale", "Totale", "UltimaModifica", "LinguaStr2"};
+    QStringList unchanged;
+    for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        for (const QString &column :
+            rows(QString("SELECT name FROM pragma_table_info('%1') WHERE type = '%2'").arg(table, holding.type))) {
+            if (written.contains(column))
+                continue;
+            sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, holding.value));
+            unchanged << QString("SELECT '%1.%2' FROM %1 WHERE %2 IS NOT %3").arg(table, column, holding.value);
+        }
+    }
+    onEveryPage([this](const QString &) {
+        if (HasFailure())
+            throw std::runtime_error("Held on this page");
+    });
+    menu("Sezione1");
+    EXPECT_THAT(rows(unchanged.join(" UNION ALL ")), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Archive, EveryPageHolding,
+    testing::Values(Holding{"NumbersAsText", "REAL", "'xyz'"}, Holding{"PreciseNumbers", "REAL", "1234.567"},
+        Holding{"OtherLineBreaks", "TEXT", "'riga' || char(13) || char(10) || 'riga'"}),
+    [](const testing::TestParamInfo<Holding> &holding) { return holding.param.name; });
+
 } // namespace
 } // namespace velmora::test

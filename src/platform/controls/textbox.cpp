@@ -7,6 +7,7 @@
 #include "platform/regional/numbers.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -240,6 +241,14 @@ void TextBox::mousePressEvent(QMouseEvent *event)
 {
     focusOnClick(this, isReadOnly());
     QLineEdit::mousePressEvent(event);
+}
+
+// What is dropped into a box is an entry as what is typed there: the user is in the box, which judges it when left.
+void TextBox::dropEvent(QDropEvent *event)
+{
+    QLineEdit::dropEvent(event);
+    if (event->isAccepted() && isModified() && !hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TextBox::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 #include "sections/form/fieldmap.h"
 
+#include "frame/ricerca.h"
 #include "platform/controls/accessible.h"
 #include "platform/system/error.h"
 
@@ -28,35 +29,40 @@ template <typename Box>
 Item FieldMap::addBox(Box *box, const QString &label, const QString &column, Conversione shown, Conversione stored,
     const std::function<void(const QString &)> &check)
 {
-    // Whether the user typed into the box since it was loaded.
-    auto typed = std::make_shared<bool>(false);
+    // Since the box was loaded: whether the user typed into it, and the text that it was given and the one that it
+    // then showed. A memo shows another system's line breaks as its own.
+    struct Loaded
+    {
+        bool typed = false;
+        QString given;
+        QString showed;
+    };
+    auto loaded = std::make_shared<Loaded>();
+    const auto give = [=](const QString &text) {
+        box->setText(text);
+        *loaded = {false, text, box->text()};
+    };
     bind({
-        .load =
-            [=](const Record &record) {
-                box->setText(ConvertiColonna(record[column], shown).text());
-                *typed = false;
-            },
+        .load = [=](const Record &record) { give(ConvertiColonna(record[column], shown).text()); },
         .save =
             [=](Record &record) {
                 // A box that nobody typed into and that shows what the row holds stays as it is stored, whatever
                 // that is: beyond what the box now takes, written in other regional settings, more precise than the
-                // box shows, or no number at all. What the user typed is stored, even as it was shown; a missing
-                // value takes what the box shows for it.
+                // box shows, no number at all, or with line breaks that the box shows as its own. What the user typed
+                // is stored, even as it was shown; a missing value takes what the box shows for it.
                 const Value &registrato = record[column];
-                if (!*typed && ComeRegistrato(registrato, ConvertiColonna(registrato, shown).text(), box->text()))
+                const QString letto = ConvertiColonna(registrato, shown).text();
+                const QString mostrato = letto == loaded->given ? loaded->showed : letto;
+                if (!loaded->typed && ComeRegistrato(registrato, mostrato, box->text()))
                     return;
                 if (check)
                     check(box->text());
                 record.set(column, ConvertiValore(box->text(), stored));
             },
-        .clear =
-            [=] {
-                box->setText({});
-                *typed = false;
-            },
+        .clear = [=] { give({}); },
     });
-    connect(box, &Box::textEdited, this, [this, typed] {
-        *typed = true;
+    connect(box, &Box::textEdited, this, [this, loaded] {
+        loaded->typed = true;
         emit edited();
     });
     m_controls.push_back(box);
@@ -188,6 +194,40 @@ Item FieldMap::amount(const QString &name, const QString &label, const QString &
     // No larger amount is taken than the box can show, nor than the financial plan can count.
     return addNumberBox(new TextBox(name, limit), label, column, Conversione::Importo, toColumn, Typed::Amount)
         .roomFor(ImportoPiuLungo());
+}
+
+Item FieldMap::choice(
+    QComboBox *list, const QString &label, const QString &column, const std::function<Value(const QString &)> &store)
+{
+    // A list that takes no typing shows a stored text only among its items.
+    const auto shown = [list](const Value &stored) {
+        const QString text = stored.text();
+        return list->isEditable() || TrovaInCombo(list, text) >= 0 ? text : QString();
+    };
+    auto touched = std::make_shared<bool>(false);
+    bind({
+        .load =
+            [=](const Record &record) {
+                list->setCurrentIndex(TrovaInCombo(list, record[column].text()));
+                if (list->isEditable())
+                    list->setEditText(shown(record[column]));
+                *touched = false;
+            },
+        .save =
+            [=](Record &record) {
+                if (!*touched && ComeRegistrato(record[column], shown(record[column]), list->currentText()))
+                    return;
+                record.set(column, store(list->currentText()));
+            },
+    });
+    const auto touch = [this, touched] {
+        *touched = true;
+        emit edited();
+    };
+    connect(list, &QComboBox::activated, this, touch);
+    if (list->lineEdit())
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, touch);
+    return {list, label};
 }
 
 Item FieldMap::check(const QString &name, const QString &caption, const QString &column, Ticked ticked)

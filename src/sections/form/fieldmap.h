@@ -7,6 +7,8 @@
 #include "platform/database/record.h"
 #include "sections/form/item.h"
 
+#include <QComboBox>
+
 namespace velmora::form {
 
 /// A refusal of what was typed into a box, which names the box by its accessible name or else by its label.
@@ -35,6 +37,12 @@ public:
     enum class Stored { AsTyped, ToTheCent };
     Item amount(const QString &name, const QString &label, const QString &column, int limit = 0,
         Stored stored = Stored::AsTyped);
+
+    /// A drop-down list of the column's values, which may also take typing; `store` turns its text into what the
+    /// column holds, or throws an entryError(). As a box does, one that the user neither typed into nor chose from, and
+    /// that shows what the row holds, stays as it is stored, whatever that is.
+    Item choice(QComboBox *list, const QString &label, const QString &column,
+        const std::function<Value(const QString &)> &store);
 
     /// A yes/no column. Some are ticked by any value but 0, others only by the database's own true.
     enum class Ticked { UnlessZero, WhenTrue };

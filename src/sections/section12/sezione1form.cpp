@@ -2,7 +2,6 @@
 
 #include "frame/finestre.h"
 #include "frame/progetti.h"
-#include "frame/ricerca.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/listbox.h"
@@ -97,18 +96,10 @@ Item Sezione1Form::Priorita()
     for (int valore = 0; valore <= 9; ++valore)
         priorita->addItem(QString::number(valore));
 
-    const auto mostra = [priorita](const Record &riga) {
-        priorita->setCurrentIndex(TrovaInCombo(priorita, riga["Priorita"].text()));
-        priorita->setEditText(riga["Priorita"].text());
-    };
-    m_principale.bind({
-        .load = mostra,
-        .save =
-            [priorita](Record &riga) {
-                riga.set("Priorita", typedNumber(priorita, "Priorità", priorita->currentText(), Typed::Number));
-            },
-    });
-    return Item(priorita, "Priorità").width(7);
+    return m_principale
+        .choice(priorita, "Priorità", "Priorita",
+            [priorita](const QString &testo) { return typedNumber(priorita, "Priorità", testo, Typed::Number); })
+        .width(7);
 }
 
 Item Sezione1Form::CostoDelProgetto()

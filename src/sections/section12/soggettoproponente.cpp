@@ -1,6 +1,5 @@
 #include "sections/section12/soggettoproponente.h"
 
-#include "frame/ricerca.h"
 #include "platform/controls/combobox.h"
 #include "sections/form/layout.h"
 #include "sections/form/naming.h"
@@ -140,11 +139,7 @@ Item SoggettoProponente::SceltaAnno()
     QObject::connect(
         anni, &QComboBox::currentTextChanged, anni, [this](const QString &anno) { m_triennio.Mostra(anno); });
 
-    m_principale.bind({
-        .load = [anni](const Record &riga) { anni->setCurrentIndex(TrovaInCombo(anni, riga["ComboAnno"].text())); },
-        .save = [anni](Record &riga) { riga.set("ComboAnno", anni->currentText()); },
-    });
-    return {anni, "Anno"};
+    return m_principale.choice(anni, "Anno", "ComboAnno", [](const QString &anno) { return anno; });
 }
 
 Items SoggettoProponente::CorsiDellAnno(int anno, const Item &testa, const Corsi &corsi)

@@ -1,5 +1,7 @@
 #include "sections/section3/descrizione.h"
 
+#include "frame/valori.h"
+
 namespace velmora {
 
 void Descrizione::RiempeCampi()
@@ -13,11 +15,13 @@ void Descrizione::RegistraCampi()
     m_stato.ModificaProgetto([this](Record &principale, Record &secondario) {
         m_principale.save(principale);
         m_secondario.save(secondario);
-        // The names under which the other sections and the printout read these four.
-        secondario.set("OreTeoria", secondario["OrePrevTeoria"]);
-        secondario.set("OrePratica", secondario["OrePrevPratica"]);
-        secondario.set("Allievi", secondario["AllieviPrevisti"]);
-        secondario.set("Allieve", secondario["AllievePreviste"]);
+        // The names under which the other sections and the printout read these four, as they count there: a box
+        // that nobody typed into keeps even a text that no number reads, which counts 0.
+        for (const auto &[copia, previsto] : {std::pair("OreTeoria", "OrePrevTeoria"), {"OrePratica", "OrePrevPratica"},
+                 {"Allievi", "AllieviPrevisti"}, {"Allieve", "AllievePreviste"}}) {
+            const Value &valore = secondario[previsto];
+            secondario.set(copia, valore.isNull() ? valore : ConvertiColonna(valore, Conversione::Numero).number());
+        }
     });
 }
 

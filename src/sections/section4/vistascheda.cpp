@@ -79,8 +79,11 @@ void VistaScheda::Mostra(const QString &descrizione, const SchedaCosti &scheda)
 
 const SchedaCosti &VistaScheda::Verificata()
 {
+    // A box that the user typed into is judged even where it reads as the sheet holds it: a text that no number
+    // reads, typed as it was stored, would be stored as 0.
     for (const auto &[campo, casella] : m_caselle) {
-        if (const QString testo = casella.casella->text(); testo != m_scheda.caselle.at(campo))
+        const QString testo = casella.casella->text();
+        if (testo != m_scheda.caselle.at(campo) || m_scheda.digitate.contains(campo))
             AdottaCasella(campo, testo);
     }
     return m_scheda;

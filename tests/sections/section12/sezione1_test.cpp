@@ -118,13 +118,14 @@ TEST_F(Sezione1, ABoxThatHoldsANumberShowsOnceLeftWhatIsStored)
 TEST_F(Sezione1, AValueThatNobodyTypedIsShownAndKeptAsStored)
 {
     const QString stored = "SELECT quote(Cofinanziamento), quote(ProgettoMesi), quote(CostoProgetto),"
-                           " quote(CostoOraAllievo) FROM Principale JOIN Secondario USING (Id)";
-    sql("UPDATE Principale SET Cofinanziamento = 'xyz', ProgettoMesi = '12 mesi';"
+                           " quote(CostoOraAllievo), quote(Priorita) FROM Principale JOIN Secondario USING (Id)";
+    sql("UPDATE Principale SET Cofinanziamento = 'xyz', ProgettoMesi = '12 mesi', Priorita = 'alta';"
         "UPDATE Secondario SET CostoProgetto = 1234.567, CostoOraAllievo = '1,234.50'");
     const QString before = row(stored);
     openProject(1);
-    EXPECT_EQ(text("Text1(2)") + ' ' + text("Text1(18)") + ' ' + text("Text1(17)") + ' ' + text("Text1(15)"),
-        "xyz 12 mesi 1.234,57 1.234,50");
+    EXPECT_EQ(text("Text1(2)") + ' ' + text("Text1(18)") + ' ' + text("Text1(17)") + ' ' + text("Text1(15)") + ' '
+            + text("Combo4"),
+        "xyz 12 mesi 1.234,57 1.234,50 alta");
     // Passing through a box is no entry to refuse.
     click("Text1(2)");
     type("\t");

@@ -220,6 +220,22 @@ TEST_F(Sezione2, APageTurnShowsWhatWasStored)
     EXPECT_EQ(text("Text1(27)") + ' ' + text("Text1(15)") + ' ' + text("Text1(30)"), "1965 01/01/1900 1500");
 }
 
+// As an older copy may have stored it: a year that the list does not offer.
+TEST_F(Sezione2, AYearThatNobodyChoseIsKeptAsStored)
+{
+    sql("UPDATE Principale SET ComboAnno = '1997'");
+    open(2);
+    forward(2);
+    EXPECT_EQ(text("Combo1"), "");
+    menu("Sezione1");
+    EXPECT_EQ(row("SELECT ComboAnno FROM Principale"), "1997");
+
+    menu("Sezione2");
+    choose("Combo1", 0);
+    menu("Sezione1");
+    EXPECT_EQ(row("SELECT ComboAnno FROM Principale"), "1998");
+}
+
 TEST_F(Sezione2, PagingWithTheSpaceBarTypesNothing)
 {
     sql("UPDATE Secondario SET nUnita1 = 7");

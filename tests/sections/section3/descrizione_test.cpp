@@ -146,6 +146,23 @@ TEST_F(Descrizione, TheTotalsRoundEachBoxToEvenAndDoNotOverflow)
     EXPECT_EQ(text("Text4"), "80000");
 }
 
+// As another program may have stored them. The other sections read each under a second name, as it counts.
+TEST_F(Descrizione, HoursAndPupilsThatNobodyTypedAreKeptAsStored)
+{
+    addProject();
+    const QString planned = "SELECT quote(OrePrevTeoria), quote(OrePrevPratica), quote(AllieviPrevisti),"
+                            " quote(AllievePreviste) FROM Secondario";
+    sql("UPDATE Secondario SET OrePrevTeoria = '40 ore', OrePrevPratica = 12.5, AllieviPrevisti = 'due',"
+        " AllievePreviste = '1,234.50'");
+    const QString before = row(planned);
+    openAt(7);
+    EXPECT_EQ(text("Text1(36)") + ' ' + text("Text1(43)"), "40 ore due");
+    forward();
+    EXPECT_TRUE(isOnPage(8));
+    EXPECT_EQ(row(planned), before);
+    EXPECT_EQ(row("SELECT OreTeoria, OrePratica, Allievi, Allieve FROM Secondario"), "0.0|12.5|0.0|1234.5");
+}
+
 TEST_F(Descrizione, TheOtherLanguageGoesWithItsOwnOptionAlone)
 {
     addProject();

@@ -419,10 +419,17 @@ TEST_F(Sezione4, AValueThatNobodyTypedIsShownAndKeptAsStored)
     forward();
     EXPECT_THAT(rows(line), ElementsAre(lines.at(0), lines.at(1), "7|0|1.0|1.0|1.0|1.0"));
 
-    // Typed, even as the box showed it, it is stored as typed.
+    // Typed, even as the box showed it, it is stored as typed; and a text that no number reads is refused, not
+    // stored as 0.
     enter("Text1(6)", "234,57");
     back();
     EXPECT_EQ(row("SELECT quote(SelezioneImporto) FROM SpeseSez3 WHERE IDSEZ3 = 7"), "234.57");
+    enter("Text1(0)", "xyz");
+    expectMessage("Assicurazione INAIL\n\"xyz\" non è un importo");
+    menu("Sezione1");
+    EXPECT_EQ(focusedControl(), "Text1(0)");
+    EXPECT_EQ(row("SELECT quote(INAIL) FROM SpeseSez3 WHERE IDSEZ3 = 7"), "'xyz'");
+    type("12\t");
 }
 
 // A figure refused because its line cannot be counted leaves the cell with what it held, and the column as stored.

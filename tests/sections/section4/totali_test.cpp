@@ -7,7 +7,13 @@
 #include "sections/section4/griglie.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
 
 #include <random>
 
@@ -306,6 +312,86 @@ TEST_F(Sezione4Totali, ARefusedCellOfALabelledLineIsNamedByItsLineAndColumn)
     expectMessage("Retrib.Occupati, N° Dest.\n\"abc\" non è un numero");
     enterCell("VSFlexGrid1", 1, 1, "abc");
     press(Qt::Key_Escape);
+}
+
+TEST_F(Sezione4Totali, AFigureOverTheLargestHoldsTheSheetWhicheverWayTheUserGoes)
+{
+    const auto windowsMenu = [this] {
+        QMenuBar *bar = mainWindow().menuBar();
+        auto *windows = bar->findChild<QMenu *>("Finestre");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(windows->menuAction()).center());
+        settle();
+        QTest::mouseClick(windows, Qt::LeftButton, {}, windows->actionGeometry(windows->actions().first()).center());
+        settle();
+    };
+    struct Way
+    {
+        const char *name;
+        std::function<void()> go;
+        bool asks; // whether the window is closing, so that the user may still let the entry go
+    };
+    const std::vector<Way> ways = {
+        {"next window", [&] { press(Qt::Key_F6, Qt::ControlModifier); }, false},
+        {"previous window", [&] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }, false},
+        {"Finestre", windowsMenu, false},
+        {"back arrow", [&] { back(); }, false},
+        {"another project", [&] { menu("Archiviazione"); }, true},
+        {"Uscita", [&] { menu("Uscita"); }, true},
+    };
+    const QString figure = "1000000000000";
+    QApplication::clipboard()->setText(figure);
+    const QString stored = "SELECT INAIL, (SELECT count(*) FROM SpeseRaggiungimento) FROM SpeseSez3 WHERE IDSEZ3 = 7";
+    openAction();
+    for (const auto &[name, go, asks] : ways) {
+        for (const bool inBox : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (inBox ? ", box" : ", cell"));
+            // Pasted, and not yet left.
+            if (inBox) {
+                click("Text1(0)");
+                press(Qt::Key_A, Qt::ControlModifier);
+            } else {
+                clickCell("VSFlexGrid2(0)", 0, 1);
+            }
+            press(Qt::Key_V, Qt::ControlModifier);
+            expectMessage(
+                inBox ? "Assicurazione INAIL\nL'importo è troppo grande" : "N° Destinatari\nIl numero è troppo grande",
+                asks ? QMessageBox::No : QMessageBox::Ok);
+            go();
+            settle();
+            EXPECT_EQ(currentWindow(), "Sezione4Form");
+            EXPECT_TRUE(onPage(1));
+            EXPECT_EQ(row(stored), "NULL|0");
+            const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            EXPECT_EQ(editor ? editor->selectedText() : QString(), figure);
+            EXPECT_TRUE(editor && (editor == find("Text1(0)")) == inBox);
+            press(inBox ? Qt::Key_Delete : Qt::Key_Escape);
+        }
+    }
+}
+
+// Dragged from another program into a box that the user is not in: the user is then in it, as after typing there.
+TEST_F(Sezione4Totali, AFigureDroppedIntoABoxIsRefusedWhenTheBoxIsLeft)
+{
+    openAction();
+    click("Text1(0)");
+    QWidget *box = find("Text1(1)");
+    QMimeData figure;
+    figure.setText("1e13");
+    const QPoint place = box->rect().center();
+    QDragEnterEvent enter(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    QDragMoveEvent move(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    QDropEvent drop(place, Qt::CopyAction, &figure, Qt::LeftButton, {});
+    for (QEvent *event : std::initializer_list<QEvent *>{&enter, &move, &drop})
+        QApplication::sendEvent(box, event);
+    settle();
+    EXPECT_EQ(focusedControl(), "Text1(1)");
+    expectMessage("Assicurazione in itinere\nL'importo è troppo grande");
+    click("Text1(0)");
+    EXPECT_EQ(focusedControl(), "Text1(1)");
+    EXPECT_EQ(find<QLineEdit>("Text1(1)")->selectedText(), "1e130");
+    type("5\t");
+    forward();
+    EXPECT_EQ(row("SELECT AssItinere FROM SpeseSez3 WHERE IDSEZ3 = 7"), "5.0");
 }
 
 TEST_F(Sezione4Totali, AnAmountTooLargeToCountIsKeptAsTypedRefusedAndNeverStored)
