@@ -228,7 +228,8 @@ TEST_P(EveryPageHolding, KeepsEveryValueThatNobodyTypedAsStored)
 
 INSTANTIATE_TEST_SUITE_P(Archive, EveryPageHolding,
     testing::Values(Holding{"NumbersAsText", "REAL", "'xyz'"}, Holding{"PreciseNumbers", "REAL", "1234.567"},
-        Holding{"OtherLineBreaks", "TEXT", "'riga' || char(13) || char(10) || 'riga'"}),
+        Holding{"OtherLineBreaks", "TEXT", "'riga' || char(13) || char(10) || 'riga'"},
+        Holding{"TruesOfAnotherProgram", "YESNO", "1"}),
     [](const testing::TestParamInfo<Holding> &holding) { return holding.param.name; });
 
 } // namespace
