@@ -4,6 +4,7 @@
 #include "frame/progetti.h"
 #include "frame/valori.h"
 #include "platform/regional/numbers.h"
+#include "platform/system/error.h"
 
 namespace velmora {
 
@@ -86,7 +87,13 @@ void RiempeCampi(const Record &azione, SchedaCosti &scheda)
             QStringList &riga = scheda[griglia.griglia][r];
             for (qsizetype c = 1; c < campi.size(); ++c)
                 riga[c] = TestoCella(griglia, griglia.colonne[c], azione[campi[c]]);
-            CalcolaRiga(griglia, riga);
+            // Figures that another program stored, beyond what a total can count, are shown for the user to mend.
+            try {
+                CalcolaRiga(griglia, riga);
+            } catch (const Error &) {
+                riga.last().clear();
+                scheda.incalcolabili.insert({griglia.griglia, r});
+            }
         }
     }
 }

@@ -19,10 +19,12 @@ constexpr std::array AltreCaselle = {
     "RimborsoStageOspitante", "SelezioneN", "SelezioneOre", "SelezioneImporto", "Pubblicita"};
 using Campi = std::span<const char *const>;
 
+constexpr auto TroppoGrande = "L'importo è troppo grande per essere calcolato.";
+
 double AlCentesimo(double importo)
 {
     if (!(std::abs(importo) < ImportoMassimo))
-        throw Error("L'importo è troppo grande per essere calcolato.");
+        throw Error(TroppoGrande);
     return regional::roundTo(importo, 2);
 }
 
@@ -71,6 +73,11 @@ SchedaCosti::SchedaCosti()
         for (const QStringList &fissa : griglia.righeFisse)
             (*this)[griglia.griglia].emplace_back(griglia.colonne.size()).first() = fissa.first();
     }
+}
+
+bool StesseCifre(const SchedaCosti &una, const SchedaCosti &altra)
+{
+    return una.caselle == altra.caselle && una.righe == altra.righe;
 }
 
 double ValoreCella(const ColonnaCosti &colonna, const QString &testo)
@@ -131,6 +138,8 @@ double TotaleRiga(const QStringList &riga)
 
 Totali CalcolaTotali(const SchedaCosti &scheda)
 {
+    if (!scheda.incalcolabili.empty())
+        throw Error(TroppoGrande);
     Totali t;
     t.speseGenerali = SommaCaselle(scheda, SpeseGenerali); // its grid adds to it
     for (const DescrizioneGriglia &griglia : Griglie()) {

@@ -23,7 +23,13 @@ struct SchedaCosti
     /// The columns of "SpeseSez3" whose box or cell the user typed into since the sheet was read: they are stored as
     /// typed, even where they show what the row holds.
     std::set<QString> digitate;
+    /// The fixed lines, by grid and line, whose stored figures make a product too large to count: they are shown
+    /// without a total, and no total of the sheet can be counted, until the user mends them.
+    std::set<std::pair<Griglia, qsizetype>> incalcolabili;
 };
+
+/// Whether two sheets show the same texts in every box and cell.
+bool StesseCifre(const SchedaCosti &una, const SchedaCosti &altra);
 
 /// What an entry counts for. This is also what is stored, so that it counts the same when it comes back.
 double ValoreCella(const ColonnaCosti &colonna, const QString &testo);
@@ -43,6 +49,7 @@ void CalcolaRiga(const DescrizioneGriglia &griglia, QStringList &riga);
 /// What the line costs, as its last cell says.
 double TotaleRiga(const QStringList &riga);
 
+/// Throws for a sheet that holds a line, a box or a sum too large to count.
 Totali CalcolaTotali(const SchedaCosti &scheda);
 
 } // namespace velmora

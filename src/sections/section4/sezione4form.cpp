@@ -86,7 +86,7 @@ void Sezione4Form::Stampa()
 
 void Sezione4Form::Indietro()
 {
-    RegistraTutto();
+    RegistraVoltando(PaginaCorrente - 1);
     if (PaginaCorrente == DelleAzioni)
         VaiA(finestre::Sezione3);
     else
@@ -95,8 +95,19 @@ void Sezione4Form::Indietro()
 
 void Sezione4Form::Avanti()
 {
-    RegistraTutto();
+    RegistraVoltando(PaginaCorrente + 1);
     PaginaVisibile(PaginaCorrente + 1);
+}
+
+void Sezione4Form::RegistraVoltando(int pagina)
+{
+    // A sheet whose stored figures do not add up yet is mended page by page, and stored once it adds up.
+    const auto deiCosti = [](int p) { return p >= PrimaDeiCosti && p < UltimaPagina; };
+    if (!m_vista.Contata() && deiCosti(PaginaCorrente) && deiCosti(pagina)) {
+        m_vista.Verificata();
+        return;
+    }
+    RegistraTutto();
 }
 
 void Sezione4Form::PaginaVisibile(int pagina)
@@ -151,7 +162,10 @@ void Sezione4Form::RegistraTutto()
     Database &archivio = m_stato.Archivio();
     Transaction transazione(archivio);
     LeggiProgetto(archivio, m_stato.IdProgetto); // throws when it has vanished
-    RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, m_vista.Verificata());
+    // One that does not add up is stored only as it was read, that is not at all; with a change, the save refuses it.
+    const SchedaCosti &scheda = m_vista.Verificata();
+    if (m_vista.Contata() || !StesseCifre(scheda, LeggiScheda(archivio, IdSez3Corrente)))
+        RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, scheda);
     RegistraAllegati(archivio, m_stato.IdProgetto, m_paginaTotale.Allegati());
     transazione.commit();
 }

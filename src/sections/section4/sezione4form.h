@@ -30,6 +30,8 @@ private:
     form::Items ElencoAzioni();
     form::Item AltreAzioni();
 
+    /// Saves before a turn to the page, as RegistraTutto() does.
+    void RegistraVoltando(int pagina);
     void PaginaVisibile(int pagina);
     void VoltaPagina(int pagina);
     void Stampa();

@@ -68,6 +68,7 @@ Item VistaScheda::Somma(const QString &nome, const QString &etichetta, Totale to
 
 void VistaScheda::Mostra(const QString &descrizione, const SchedaCosti &scheda)
 {
+    m_contata = false;
     Adotta(scheda);
     for (Label *striscia : m_intestazioni)
         striscia->setText(descrizione);
@@ -124,6 +125,8 @@ bool VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
     try {
         SchedaCosti scheda = m_scheda;
         scheda[griglia] = tabella->Ricalcolate(riga, colonna);
+        if (DescrizioneDi(griglia).colonne[colonna].fattore())
+            scheda.incalcolabili.erase({griglia, riga});
         Adotta(std::move(scheda));
         tabella->Conferma(riga, m_scheda[griglia][riga].last());
         return true;
@@ -135,12 +138,21 @@ bool VistaScheda::CambiaCella(Griglia griglia, int riga, int colonna)
     }
 }
 
+// An entry that a sheet which adds up cannot count is refused; one into a sheet that does not add up yet is taken, for
+// the user to mend its figures one at a time.
 void VistaScheda::Adotta(SchedaCosti scheda)
 {
-    const Totali totali = CalcolaTotali(scheda);
+    std::optional<Totali> totali;
+    try {
+        totali = CalcolaTotali(scheda);
+    } catch (const Error &) {
+        if (m_contata)
+            throw;
+    }
     m_scheda = std::move(scheda);
+    m_contata = totali.has_value();
     for (const auto &[casella, totale] : m_somme)
-        casella->setText(TestoImporto(totali.*totale));
+        casella->setText(totali ? TestoImporto((*totali).*totale) : QString());
 }
 
 } // namespace velmora

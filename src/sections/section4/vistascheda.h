@@ -18,10 +18,12 @@ public:
     form::Item Tabella(Griglia griglia);
     form::Item Somma(const QString &nome, const QString &etichetta, Totale totale);
 
-    /// Throws, with nothing changed, when the sheet cannot be added up.
+    /// A sheet whose stored figures cannot be added up is shown without its totals, for the user to mend.
     void Mostra(const QString &descrizione, const SchedaCosti &scheda);
     /// The sheet as the boxes hold it, for a save. Throws an EntryError for a box that it cannot count.
     const SchedaCosti &Verificata();
+    /// Whether the sheet on show adds up: not while it holds stored figures too large to count.
+    bool Contata() const { return m_contata; }
 
 private:
     struct CasellaScheda
@@ -39,6 +41,7 @@ private:
     void Adotta(SchedaCosti scheda);
 
     SchedaCosti m_scheda;
+    bool m_contata = true;
     std::vector<Label *> m_intestazioni;
     std::map<QString, CasellaScheda> m_caselle;
     std::map<Griglia, GrigliaCosti *> m_griglie;

@@ -447,6 +447,48 @@ TEST_F(Sezione4, ACellRefusedForItsLinesTotalKeepsItsColumnAsStored)
     EXPECT_EQ(row(stored), "'xyz'");
 }
 
+// Figures that another program stored and that no total can count: the sheet opens all the same, without the totals
+// that they make uncountable, is left as stored while nobody mends them, and counts again once they are mended, in
+// whatever order.
+TEST_F(Sezione4, AnActionWhoseStoredFiguresCannotBeCountedOpensToBeMended)
+{
+    const QString stored = "SELECT quote(SelezioneImporto), quote(DiscoccupatiN), quote(vocispesa) FROM SpeseSez3"
+                           " WHERE IDSEZ3 = 7";
+    sql("UPDATE SpeseSez3 SET SelezioneImporto = 5e12, DiscoccupatiN = 1000000, DisoccupatiImporto = 1000000,"
+        " DisoccupatiOre = 1, vocispesa = 7 WHERE IDSEZ3 = 7;"
+        "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 1e13, 1, 1, 1e13)");
+    const QString before = row(stored);
+    openAction();
+    ASSERT_TRUE(onPage(1));
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|1000000|1000000|1|");
+    EXPECT_EQ(text("Text2"), "");
+    EXPECT_EQ(cells("VSFlexGrid2(0)").first(), "10000000000000|1|1|10.000.000.000.000,00");
+    forward();
+    back();
+    menu("Sezione1");
+    EXPECT_EQ(row(stored), before);
+
+    // Mended in part, it is held in the window until it adds up, and goes from page to page unstored.
+    menu("Sezione4");
+    openAction();
+    forward();
+    enter("Text1(6)", "5");
+    EXPECT_EQ(text("Text23"), "");
+    expectMessage("L'importo è troppo grande per essere calcolato.");
+    menu("Sezione1");
+    EXPECT_EQ(currentWindow(), "Sezione4Form");
+    back();
+    EXPECT_EQ(row(stored), before);
+    enterCell("VSFlexGrid1", 0, 1, "2");
+    EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|2|1000000|1|2.000.000,00");
+    EXPECT_EQ(text("Text2"), "");
+    enterCell("VSFlexGrid2(0)", 0, 0, "5");
+    EXPECT_EQ(text("Text2"), "2.000.000,00");
+    forward();
+    EXPECT_EQ(text("Text23"), "5,00");
+    EXPECT_EQ(row(stored), "5.0|2.0|2000010.0");
+}
+
 TEST_F(Sezione4, ALoadedEntryShowsTheNumberThatItCounts)
 {
     // As an archive of an earlier program may hold them: half a recipient, a tenth of a cent.
