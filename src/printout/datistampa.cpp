@@ -11,6 +11,27 @@ namespace {
 
 constexpr auto TabellaSpese = "SpeseSez3";
 
+/// The action's figures as its sheet counts them and shows them, where another program stored them otherwise: a whole
+/// number of recipients with a fraction, an amount with a fraction of a cent.
+void ComeConta(AzioneStampa &azione)
+{
+    const auto conta = [&azione](const QString &campo, double contato) {
+        if (azione.riga[campo].asNumber())
+            azione.riga.set(campo, contato);
+    };
+    for (const auto &[campo, testo] : azione.scheda.caselle)
+        conta(campo, ValoreCasella(campo, testo));
+    for (const DescrizioneGriglia &griglia : Griglie()) {
+        for (qsizetype r = 0; r < griglia.righeFisse.size(); ++r) {
+            for (qsizetype c = 1; c < griglia.righeFisse[r].size(); ++c) {
+                if (griglia.colonne[c].fattore())
+                    conta(griglia.righeFisse[r][c],
+                        ValoreCella(griglia.colonne[c], azione.scheda[griglia.griglia][r][c]));
+            }
+        }
+    }
+}
+
 AzioneStampa LeggiAzione(Database &archivio, qint64 idProgetto, const AzioneScelta &scelta)
 {
     AzioneStampa azione{scelta, {}};
@@ -25,6 +46,7 @@ AzioneStampa LeggiAzione(Database &archivio, qint64 idProgetto, const AzioneScel
     azione.riga.set("Id", idProgetto);
     azione.riga.set("DescrizioneAzione", scelta.descrizione);
     azione.riga.set("vocispesa", azione.totali.azione);
+    ComeConta(azione);
     return azione;
 }
 

@@ -94,6 +94,19 @@ TEST_F(Riempimento, TableTokensListTheMatchingRowsByPosition)
     EXPECT_EQ(printed("fase1", "[Principale@Id19]"), "\tNuovo Progetto");
 }
 
+// Figures that another program stored otherwise print as the sheet counts them and shows them, and as its totals take
+// them: a whole number of recipients with a fraction, an amount with a fraction of a cent. A text stays as it is.
+TEST_F(Riempimento, AnActionsFiguresPrintAsTheyCount)
+{
+    sql("UPDATE Azioni SET Azione1 = 7;"
+        "INSERT INTO SpeseSez3 (IDSEZ3, Id, DiscoccupatiN, DisoccupatiImporto, DisoccupatiOre, SelezioneImporto, INAIL)"
+        " VALUES (7, 1, 2.5, 100, 3, 1234.567, 'xyz')");
+    EXPECT_EQ(printed("fase8",
+                  "[Spese!DiscoccupatiN] [Spese!DisoccupatiImporto] [Spese!DisoccupatiOre] [Spese!SelezioneImporto] "
+                  "[Spese!INAIL]"),
+        "2 100 3 1234,57 xyz");
+}
+
 // Each row is a paragraph in the format of the token's, which the last one ends: no empty paragraph is left between
 // the table and its total, and the last row keeps with the total so that the total never begins a page alone.
 TEST_F(Riempimento, ATablesLastRowEndsItsParagraphAndKeepsWithTheTotal)
