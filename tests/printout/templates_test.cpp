@@ -28,6 +28,12 @@ const QRegularExpression hidden(QRegularExpression::anchoredPattern(
 /// The text columns that hold an amount as it is shown.
 const QRegularExpression shownAmounts(QRegularExpression::anchoredPattern(R"((Committenti|Consorzi)\.(VF|FP)A\d)"));
 
+/// The number columns that count whole, or to the cent: what is typed there is stored so.
+const QRegularExpression countedWhole(QRegularExpression::anchoredPattern(
+    R"(SpeseSez3\.(Discoccupati|Occupati|SostReddito|BorsaFor|IncOccupazione|Vaucher)N)"));
+const QRegularExpression countedToTheCent(
+    QRegularExpression::anchoredPattern(R"(SpeseSez3\.(SelezioneImporto|Pubblicita))"));
+
 /// The stored results that the printout works out for itself.
 const QStringList recomputed{"Secondario.TotaleGenerale", "SpeseSez3.vocispesa", "SpeseSez3.DescrizioneAzione"};
 
@@ -83,7 +89,10 @@ protected:
             for (Record &row : archive.select(place.table)) {
                 const int serial = 1000 + int(entries.size());
                 // No total has three decimals, so none can pass for one of these numbers.
-                const Value value = place.column.type == ColumnType::Real ? Value(serial + 0.125)
+                const double number = countedWhole.match(place.name()).hasMatch() ? serial
+                    : countedToTheCent.match(place.name()).hasMatch()             ? serial + 0.25
+                                                                                  : serial + 0.125;
+                const Value value = place.column.type == ColumnType::Real ? Value(number)
                     : place.column.type == ColumnType::Date ? Value(QDate(1950, 1, 1).addDays(serial).startOfDay())
                     : shownAmounts.match(place.name()).hasMatch() ? Value(TestoImporto(serial + 0.25))
                                                                   : Value(QString::number(serial) + awkward);
