@@ -83,7 +83,7 @@ Item FieldMap::addNumberBox(
 }
 
 CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, const QString &column,
-    std::function<bool(const Record &)> read, std::function<void(Record &, bool)> write)
+    const std::function<bool(const Record &)> &read, const std::function<void(Record &, bool)> &write)
 {
     auto *box = new CheckBox(name, caption);
     // Whether the tick changed since the box was loaded, by the user or by what the user did elsewhere.
@@ -116,7 +116,7 @@ CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, con
 }
 
 OptionGroup *FieldMap::addOptions(OptionGroup *group, const QStringList &columns,
-    std::function<int(const Record &)> read, std::function<void(Record &, int)> write)
+    const std::function<int(const Record &)> &read, const std::function<void(Record &, int)> &write)
 {
     // Whether the choice changed since the group was loaded, by the user or by what the user did elsewhere.
     auto changed = std::make_shared<bool>(false);

@@ -92,9 +92,9 @@ private:
         TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored, Typed typed);
     /// A tick or a group of options, written back only when it changed since its load or its columns hold nothing.
     CheckBox *addCheckBox(const QString &name, const QString &caption, const QString &column,
-        std::function<bool(const Record &)> read, std::function<void(Record &, bool)> write);
-    OptionGroup *addOptions(OptionGroup *group, const QStringList &columns, std::function<int(const Record &)> read,
-        std::function<void(Record &, int)> write);
+        const std::function<bool(const Record &)> &read, const std::function<void(Record &, bool)> &write);
+    OptionGroup *addOptions(OptionGroup *group, const QStringList &columns,
+        const std::function<int(const Record &)> &read, const std::function<void(Record &, int)> &write);
 
     std::vector<Binding> m_bindings;
     std::vector<QWidget *> m_controls;
