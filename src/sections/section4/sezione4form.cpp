@@ -186,6 +186,9 @@ void Sezione4Form::ApriAzione(const AzioneScelta &azione, int pagina)
     DescrizioneAzioneCorrente = azione.descrizione;
     RiempeTutto();
     PaginaVisibile(pagina);
+    // Its totals stay empty until the figures that spoil them are mended.
+    if (!m_vista.Contata())
+        prompts::warn(this, "Azione: " + azione.descrizione + "\nL'importo è troppo grande per essere calcolato.");
 }
 
 void Sezione4Form::VaiATotaleGenerale()

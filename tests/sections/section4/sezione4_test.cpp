@@ -458,6 +458,8 @@ TEST_F(Sezione4, AnActionWhoseStoredFiguresCannotBeCountedOpensToBeMended)
         " DisoccupatiOre = 1, vocispesa = 7 WHERE IDSEZ3 = 7;"
         "INSERT INTO SpeseRaggiungimento VALUES (7, 0, 1e13, 1, 1, 1e13)");
     const QString before = row(stored);
+    const QString told = "Azione: Formazione\nL'importo è troppo grande per essere calcolato.";
+    expectMessage(told);
     openAction();
     ASSERT_TRUE(onPage(1));
     EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|1000000|1000000|1|");
@@ -470,6 +472,7 @@ TEST_F(Sezione4, AnActionWhoseStoredFiguresCannotBeCountedOpensToBeMended)
 
     // Mended in part, it is held in the window until it adds up, and goes from page to page unstored.
     menu("Sezione4");
+    expectMessage(told);
     openAction();
     forward();
     enter("Text1(6)", "5");
