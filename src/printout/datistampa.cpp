@@ -1,6 +1,7 @@
 #include "printout/datistampa.h"
 
 #include "frame/progetti.h"
+#include "frame/valori.h"
 #include "platform/regional/numbers.h"
 #include "platform/system/error.h"
 #include "sections/section4/archiviocosti.h"
@@ -16,7 +17,7 @@ constexpr auto TabellaSpese = "SpeseSez3";
 void ComeConta(AzioneStampa &azione)
 {
     const auto conta = [&azione](const QString &campo, double contato) {
-        if (azione.riga[campo].asNumber())
+        if (!ConvertiColonna(azione.riga[campo], Conversione::Numero).isText())
             azione.riga.set(campo, contato);
     };
     for (const auto &[campo, testo] : azione.scheda.caselle)
@@ -38,9 +39,9 @@ AzioneStampa LeggiAzione(Database &archivio, qint64 idProgetto, const AzioneScel
     try {
         azione.scheda = LeggiScheda(archivio, scelta.idSez3);
         azione.totali = CalcolaTotali(azione.scheda);
-    } catch (const Error &errore) {
+    } catch (const Error &) {
         // A figure that no total can count was stored by some other way than the cost sheet: say where it is.
-        throw Error("Azione: " + scelta.descrizione + '\n' + errore.description());
+        throw Error(NonSiCalcola(scelta.descrizione));
     }
     azione.riga = archivio.find(TabellaSpese, {{"IDSEZ3", scelta.idSez3}}).value_or(archivio.newRecord(TabellaSpese));
     azione.riga.set("Id", idProgetto);

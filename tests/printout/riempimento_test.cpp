@@ -100,7 +100,7 @@ TEST_F(Riempimento, AnActionsFiguresPrintAsTheyCount)
 {
     sql("UPDATE Azioni SET Azione1 = 7;"
         "INSERT INTO SpeseSez3 (IDSEZ3, Id, DiscoccupatiN, DisoccupatiImporto, DisoccupatiOre, SelezioneImporto, INAIL)"
-        " VALUES (7, 1, 2.5, 100, 3, 1234.567, 'xyz')");
+        " VALUES (7, 1, 2.5, 100, 3, '1.234,567', 'xyz')");
     EXPECT_EQ(printed("fase8",
                   "[Spese!DiscoccupatiN] [Spese!DisoccupatiImporto] [Spese!DisoccupatiOre] [Spese!SelezioneImporto] "
                   "[Spese!INAIL]"),

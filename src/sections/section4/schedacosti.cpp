@@ -169,4 +169,9 @@ Totali CalcolaTotali(const SchedaCosti &scheda)
     return t;
 }
 
+QString NonSiCalcola(const QString &descrizioneAzione)
+{
+    return "Azione: " + descrizioneAzione + '\n' + TroppoGrande;
+}
+
 } // namespace velmora

@@ -51,5 +51,7 @@ double TotaleRiga(const QStringList &riga);
 
 /// Throws for a sheet that holds a line, a box or a sum too large to count.
 Totali CalcolaTotali(const SchedaCosti &scheda);
+/// What the user is told of an action whose figures no total can count.
+QString NonSiCalcola(const QString &descrizioneAzione);
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "frame/progetti.h"
 #include "platform/controls/events.h"
 #include "platform/controls/prompts.h"
+#include "platform/system/error.h"
 #include "sections/form/layout.h"
 #include "sections/section4/allegati.h"
 #include "sections/section4/archiviocosti.h"
@@ -60,7 +61,12 @@ Item Sezione4Form::AltreAzioni()
 {
     return column({
         note({}).named("Label7").as(m_altreAzioni),
-        button("Command3", "Seleziona altre Azioni", [this] { PaginaVisibile(DelleAzioni); }),
+        button("Command3", "Seleziona altre Azioni",
+            [this] {
+                // The turn to this page has saved the sheet, unless it did not add up.
+                RegistraVoltando(DelleAzioni);
+                PaginaVisibile(DelleAzioni);
+            }),
     });
 }
 
@@ -164,7 +170,9 @@ void Sezione4Form::RegistraTutto()
     LeggiProgetto(archivio, m_stato.IdProgetto); // throws when it has vanished
     // One that does not add up is stored only as it was read, that is not at all; with a change, the save refuses it.
     const SchedaCosti &scheda = m_vista.Verificata();
-    if (m_vista.Contata() || !StesseCifre(scheda, LeggiScheda(archivio, IdSez3Corrente)))
+    if (!m_vista.Contata() && !StesseCifre(scheda, LeggiScheda(archivio, IdSez3Corrente)))
+        throw Error(NonSiCalcola(DescrizioneAzioneCorrente));
+    if (m_vista.Contata())
         RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, scheda);
     RegistraAllegati(archivio, m_stato.IdProgetto, m_paginaTotale.Allegati());
     transazione.commit();
@@ -188,7 +196,7 @@ void Sezione4Form::ApriAzione(const AzioneScelta &azione, int pagina)
     PaginaVisibile(pagina);
     // Its totals stay empty until the figures that spoil them are mended.
     if (!m_vista.Contata())
-        prompts::warn(this, "Azione: " + azione.descrizione + "\nL'importo è troppo grande per essere calcolato.");
+        prompts::warn(this, NonSiCalcola(azione.descrizione));
 }
 
 void Sezione4Form::VaiATotaleGenerale()

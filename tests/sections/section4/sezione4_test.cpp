@@ -477,10 +477,17 @@ TEST_F(Sezione4, AnActionWhoseStoredFiguresCannotBeCountedOpensToBeMended)
     forward();
     enter("Text1(6)", "5");
     EXPECT_EQ(text("Text23"), "");
-    expectMessage("L'importo è troppo grande per essere calcolato.");
+    // Leaving it, by a menu or by the list of actions, is refused by the action's name.
+    expectMessage(told);
     menu("Sezione1");
     EXPECT_EQ(currentWindow(), "Sezione4Form");
-    back();
+    while (!isShown("Command3"))
+        forward();
+    expectMessage(told);
+    click("Command3");
+    EXPECT_FALSE(onPage(0));
+    while (!onPage(1))
+        back();
     EXPECT_EQ(row(stored), before);
     enterCell("VSFlexGrid1", 0, 1, "2");
     EXPECT_EQ(cells("VSFlexGrid1").first(), "Indennità Disoccupati|2|1000000|1|2.000.000,00");
