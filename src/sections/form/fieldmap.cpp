@@ -141,7 +141,9 @@ OptionGroup *FieldMap::addOptions(OptionGroup *group, const QStringList &columns
                 *changed = false;
             },
     });
-    // Not the click: the arrow keys choose an option without one.
+    // A click on the option on show chooses it, even one that stood for a number that no option has.
+    connect(group, &QButtonGroup::idClicked, this, [changed] { *changed = true; });
+    // Not only the click: the arrow keys choose an option without one.
     connect(group, &QButtonGroup::idToggled, this, [this, changed](int, bool chosen) {
         if (m_filling)
             return;

@@ -269,12 +269,14 @@ TEST_F(Sezione2, TicksOptionsAndDatesThatNobodyChangedKeepTheirColumnsAsStored)
     ASSERT_EQ(currentWindow(), "Sezione3Form");
     EXPECT_EQ(row(stored), before);
 
+    // So is an option clicked where it stands for a number that no option has.
     open(2);
+    click("Option1(0)");
     forward();
     click("Check2");
     click("Check2");
     forward();
-    EXPECT_EQ(row(stored), "0|'sì'|7|'xyz'|5|'nel 1960'");
+    EXPECT_EQ(row(stored), "0|'sì'|0|'xyz'|5|'nel 1960'");
 }
 
 TEST_F(Sezione2, AFailedSaveKeepsThePageTheWindowAndTheTyping)
