@@ -82,30 +82,41 @@ Item FieldMap::addNumberBox(
     return addBox(box, label, column, shown, stored, check);
 }
 
-CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, const QString &column,
-    const std::function<bool(const Record &)> &read, const std::function<void(Record &, bool)> &write)
+template <typename State>
+void FieldMap::bindChoice(const std::shared_ptr<bool> &changed, const QStringList &columns,
+    const std::function<State(const Record &)> &read, const std::function<void(Record &, State)> &write,
+    const std::function<State()> &state, const std::function<void(State)> &show, State none)
 {
-    auto *box = new CheckBox(name, caption);
-    // Whether the tick changed since the box was loaded, by the user or by what the user did elsewhere.
-    auto changed = std::make_shared<bool>(false);
     bind({
         .load =
             [=](const Record &record) {
-                box->setChecked(read(record));
+                show(read(record));
                 *changed = false;
             },
         .save =
             [=](Record &record) {
-                if (!*changed && !record[column].isNull() && box->isChecked() == read(record))
+                const bool stored =
+                    std::ranges::none_of(columns, [&](const QString &column) { return record[column].isNull(); });
+                if (!*changed && stored && state() == read(record))
                     return;
-                write(record, box->isChecked());
+                write(record, state());
             },
         .clear =
             [=] {
-                box->setChecked(false);
+                show(none);
                 *changed = false;
             },
     });
+}
+
+CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, const QString &column,
+    const std::function<bool(const Record &)> &read, const std::function<void(Record &, bool)> &write)
+{
+    auto *box = new CheckBox(name, caption);
+    auto changed = std::make_shared<bool>(false);
+    bindChoice<bool>(
+        changed, {column}, read, write, [box] { return box->isChecked(); }, [box](bool on) { box->setChecked(on); },
+        false);
     connect(box, &QCheckBox::toggled, this, [this, changed] {
         if (!m_filling)
             *changed = true;
@@ -118,29 +129,10 @@ CheckBox *FieldMap::addCheckBox(const QString &name, const QString &caption, con
 OptionGroup *FieldMap::addOptions(OptionGroup *group, const QStringList &columns,
     const std::function<int(const Record &)> &read, const std::function<void(Record &, int)> &write)
 {
-    // Whether the choice changed since the group was loaded, by the user or by what the user did elsewhere.
     auto changed = std::make_shared<bool>(false);
-    const auto stored = [columns](const Record &record) {
-        return std::ranges::none_of(columns, [&](const QString &column) { return record[column].isNull(); });
-    };
-    bind({
-        .load =
-            [=](const Record &record) {
-                group->choose(read(record));
-                *changed = false;
-            },
-        .save =
-            [=](Record &record) {
-                if (!*changed && stored(record) && group->checkedId() == read(record))
-                    return;
-                write(record, group->checkedId());
-            },
-        .clear =
-            [=] {
-                group->choose(-1);
-                *changed = false;
-            },
-    });
+    bindChoice<int>(
+        changed, columns, read, write, [group] { return group->checkedId(); }, [group](int id) { group->choose(id); },
+        -1);
     // A click on the option on show chooses it, even one that stood for a number that no option has.
     connect(group, &QButtonGroup::idClicked, this, [changed] { *changed = true; });
     // Not only the click: the arrow keys choose an option without one.

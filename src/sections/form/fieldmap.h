@@ -90,7 +90,12 @@ private:
         const std::function<void(const QString &)> &check = {});
     Item addNumberBox(
         TextBox *box, const QString &label, const QString &column, Conversione shown, Conversione stored, Typed typed);
-    /// A tick or a group of options, written back only when it changed since its load or its columns hold nothing.
+    /// A tick or a group of options, written back only when `changed` says that it changed since its load (by the
+    /// user, or by what the user did elsewhere), or when its columns hold nothing: else the row keeps what it holds.
+    template <typename State>
+    void bindChoice(const std::shared_ptr<bool> &changed, const QStringList &columns,
+        const std::function<State(const Record &)> &read, const std::function<void(Record &, State)> &write,
+        const std::function<State()> &state, const std::function<void(State)> &show, State none);
     CheckBox *addCheckBox(const QString &name, const QString &caption, const QString &column,
         const std::function<bool(const Record &)> &read, const std::function<void(Record &, bool)> &write);
     OptionGroup *addOptions(OptionGroup *group, const QStringList &columns,
