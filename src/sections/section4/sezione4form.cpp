@@ -170,10 +170,10 @@ void Sezione4Form::RegistraTutto()
     LeggiProgetto(archivio, m_stato.IdProgetto); // throws when it has vanished
     // One that does not add up is stored only as it was read, that is not at all; with a change, the save refuses it.
     const SchedaCosti &scheda = m_vista.Verificata();
-    if (!m_vista.Contata() && !StesseCifre(scheda, LeggiScheda(archivio, IdSez3Corrente)))
-        throw Error(NonSiCalcola(DescrizioneAzioneCorrente));
     if (m_vista.Contata())
         RegistraScheda(archivio, m_stato.IdProgetto, IdSez3Corrente, DescrizioneAzioneCorrente, scheda);
+    else if (!StesseCifre(scheda, LeggiScheda(archivio, IdSez3Corrente)))
+        throw Error(NonSiCalcola(DescrizioneAzioneCorrente));
     RegistraAllegati(archivio, m_stato.IdProgetto, m_paginaTotale.Allegati());
     transazione.commit();
 }
